@@ -1,0 +1,40 @@
+#pragma once
+// No window and no audio device: a fixed visible rectangle, sounds recorded instead of
+// heard, frames kept only for screenshots, which a software rasterizer draws on demand.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/backend.h"
+
+namespace platform {
+
+class HeadlessBackend : public Backend {
+ public:
+  using Rasterizer = std::function<bool(const DrawList&, Vec2 size, const std::string& file)>;
+  using FileCheck = std::function<bool(const std::string& path)>;
+
+  explicit HeadlessBackend(Vec2 viewport = {1280, 720}, Rasterizer rasterizer = {},
+                           FileCheck asset_exists = {});
+
+  Vec2 viewport() const override { return viewport_; }
+  void set_viewport(Vec2 viewport) { viewport_ = viewport; }
+  bool preload_image(const std::string& path) override;
+  bool load_sound(const std::string& path) override;
+  void play_sound(const std::string& path) override { played_.push_back(path); }
+  void present(const DrawList& frame) override { (void)frame; }
+  bool screenshot(const DrawList& frame, const std::string& file) override;
+
+  const std::vector<std::string>& played() const { return played_; }
+
+ private:
+  bool check_asset(const std::string& path, const char* what);
+
+  Vec2 viewport_;
+  Rasterizer rasterizer_;
+  FileCheck asset_exists_;
+  std::vector<std::string> played_;
+  std::vector<std::string> reported_missing_;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// What the core needs of a backend: the visible rectangle, images, sounds, and a place to
+// show a frame. The loop that drives time and input belongs to each backend's driver.
+#include <string>
+
+#include "platform/core/draw_list.h"
+#include "platform/core/geometry.h"
+
+namespace platform {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  /// The size of the visible rectangle in screen pixels.
+  virtual Vec2 viewport() const = 0;
+  /// Decodes an image ahead of use; false (and one line on stderr) when it cannot.
+  virtual bool preload_image(const std::string& path) = 0;
+  virtual bool load_sound(const std::string& path) = 0;
+  virtual void play_sound(const std::string& path) = 0;
+  virtual void present(const DrawList& frame) = 0;
+  /// Writes the frame as a PNG; false when the file cannot be written.
+  virtual bool screenshot(const DrawList& frame, const std::string& file) = 0;
+};
+
+}  // namespace platform

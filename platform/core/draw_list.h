@@ -1,0 +1,40 @@
+#pragma once
+// What a frame shows, as plain data: the core fills it, a backend alone reads it.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+namespace platform {
+
+struct DrawRect {
+  Rect rect;
+  Color color;
+  double corner_radius = 0;
+};
+
+struct DrawImage {
+  std::string path;  // as the game names it, relative to the asset root
+  Rect rect;
+  double alpha = 1;
+};
+
+enum class TextAlign { Left, Centre };
+
+struct DrawText {
+  std::string text;  // markup already stripped
+  Rect box;
+  int size_px = 24;
+  Color color;
+  TextAlign align = TextAlign::Left;
+};
+
+using DrawCommand = std::variant<DrawRect, DrawImage, DrawText>;
+
+struct DrawList {
+  Color clear{24, 28, 38, 255};
+  std::vector<DrawCommand> commands;
+};
+
+}  // namespace platform

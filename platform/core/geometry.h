@@ -1,0 +1,32 @@
+#pragma once
+// Screen-space values: pixels, x to the right, y downward.
+#include <cstdint>
+
+namespace platform {
+
+struct Vec2 {
+  double x = 0;
+  double y = 0;
+  friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend Vec2 operator*(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+  friend bool operator==(Vec2 a, Vec2 b) = default;
+};
+
+struct Rect {
+  double x = 0;
+  double y = 0;
+  double w = 0;
+  double h = 0;
+  bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+struct Color {
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
+  std::uint8_t a = 255;
+};
+
+}  // namespace platform

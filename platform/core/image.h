@@ -1,0 +1,29 @@
+#pragma once
+// An image from a file path (relative to the asset root), drawn to fill `size`.
+#include <string>
+
+#include "platform/core/element.h"
+
+namespace platform {
+
+class Image : public Element {
+ public:
+  Image(std::string name, Vec2 size) : Element(std::move(name)), size(size) {}
+
+  /// Sets the image and has the backend decode it now, so a missing file is told at once.
+  void set_path(std::string path);
+  const std::string& path() const { return path_; }
+  Vec2 size;
+
+  void draw(DrawList& out, const Transform& at) const override;
+  std::string_view kind() const override { return "image"; }
+  void describe(Json& out) const override;
+
+ protected:
+  void on_attached() override;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace platform

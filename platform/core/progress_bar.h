@@ -1,0 +1,25 @@
+#pragma once
+// A horizontal bar filled in proportion to value within [min_value, max_value].
+#include "platform/core/element.h"
+
+namespace platform {
+
+class ProgressBar : public Element {
+ public:
+  ProgressBar(std::string name, Vec2 size) : Element(std::move(name)), size(size) {}
+
+  double min_value = 0;
+  double max_value = 100;
+  double value = 0;
+  Vec2 size;
+  Color back{40, 44, 58, 255};
+  Color fill{90, 200, 120, 255};
+
+  /// value's share of the range, clamped to [0, 1].
+  double ratio() const;
+  void draw(DrawList& out, const Transform& at) const override;
+  std::string_view kind() const override { return "progress_bar"; }
+  void describe(Json& out) const override;
+};
+
+}  // namespace platform

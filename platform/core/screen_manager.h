@@ -1,0 +1,81 @@
+#pragma once
+// The registry of screens, the current screen, the screen pause and the persistent
+// overlays. Switches, reloads and removals asked for by a handler take effect after it
+// returns, before the next event: the manager applies them between events.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/screen.h"
+
+namespace platform {
+
+class ScreenManager {
+ public:
+  using Factory = std::function<std::unique_ptr<Screen>(Platform&)>;
+
+  explicit ScreenManager(Platform& platform) : platform_(platform) {}
+
+  void register_screen(std::string path, Factory factory);
+  bool has_screen(const std::string& path) const;
+  std::vector<std::string> screen_paths() const;
+
+  Screen* current() const { return current_.get(); }
+  /// Requests a switch; a path with no screen is reported on stderr when applied and
+  /// the current screen stays.
+  void switch_to(std::string path);
+  void reload();
+  /// Applies a requested switch or reload and queued removals; true if the screen changed.
+  bool apply_pending();
+  bool has_pending() const { return pending_.has_value(); }
+
+  /// The screen pause; a switch or a reload keeps it.
+  bool paused() const { return paused_; }
+  void set_paused(bool paused) { paused_ = paused; }
+
+  /// An overlay that stays across switches, drawn above every screen.
+  Element& add_persistent_overlay(std::unique_ptr<Element> overlay);
+  template <typename T, typename... Args>
+  T& add_overlay(Args&&... args) {
+    return static_cast<T&>(add_persistent_overlay(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+
+  /// Offers a pointer press or release to the elements under it, topmost first.
+  void pointer(PointerEvent::Phase phase, Vec2 pos);
+  /// Inside an input handler: the event reaches no further element.
+  void mark_input_handled();
+
+  /// One frame of time: timers, animations and tweens in due order, then the per-frame step.
+  void advance(Micros dt);
+  /// Time until the next element fires; kNever when nothing is due.
+  Micros next_due() const;
+  /// True while something changes the picture every frame.
+  bool moving() const;
+  void draw(DrawList& out) const;
+
+  /// Every element of the trees in pre-order: the current screen, then the overlays.
+  void collect(std::vector<Element*>& out) const;
+
+ private:
+  void run_clock(Micros dt);
+  void sweep_removed();
+  std::vector<Element*> input_targets(Vec2 pos) const;
+
+  Platform& platform_;
+  std::map<std::string, Factory> factories_;
+  std::unique_ptr<Screen> current_;
+  std::vector<std::unique_ptr<Element>> overlays_;
+  std::optional<std::string> pending_;  // the path to load; a reload names the current one
+  bool paused_ = false;
+  bool removals_pending_ = false;
+  PointerEvent* dispatching_ = nullptr;
+  std::vector<Element*> pressed_;
+  mutable std::vector<Element*> scratch_;
+
+  friend class Element;
+};
+
+}  // namespace platform

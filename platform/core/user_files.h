@@ -1,0 +1,36 @@
+#pragma once
+// Files in the per-user data directory. Writes go to a temporary file that is renamed over
+// the old one, so a crash or a full disk never leaves half a record behind.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class EventLog;
+
+class UserFiles {
+ public:
+  explicit UserFiles(std::filesystem::path dir, EventLog* log = nullptr);
+
+  /// $XDG_DATA_HOME/<app>, else $HOME/.local/share/<app>.
+  static std::filesystem::path default_dir(std::string_view app);
+
+  /// Creates the directory when missing; false (with one line on stderr) when it cannot.
+  bool ensure_dir() const;
+  const std::filesystem::path& dir() const { return dir_; }
+  void set_log(EventLog* log) { log_ = log; }
+
+  bool exists(std::string_view name) const;
+  /// The whole text, or nothing when the file cannot be read.
+  std::optional<std::string> read_text(std::string_view name) const;
+  /// Replaces the file whole; false when it cannot be written (the old content stays).
+  bool write_text(std::string_view name, std::string_view text) const;
+
+ private:
+  std::filesystem::path dir_;
+  EventLog* log_ = nullptr;
+};
+
+}  // namespace platform
