@@ -1,0 +1,33 @@
+#pragma once
+// The program shell shared by the game and the test bed: command line, backend choice,
+// the frame loop and scripted play. A program registers its screens and runs.
+//
+//   int main(int argc, char** argv) {
+//     Global global;
+//     platform::AppConfig config{.title = "Memory Run", .default_screen = "Game_world/scenes/MainMenu"};
+//     config.register_screens = [&](platform::ScreenManager& screens) { ... };
+//     config.describe_state = [&](platform::Json& line) { line["global"] = ...; };
+//     return platform::run_app(argc, argv, config);
+//   }
+#include <functional>
+#include <string>
+
+#include "platform/core/json.h"
+#include "platform/core/screen_manager.h"
+
+namespace platform {
+
+struct AppConfig {
+  std::string title = "Memory Run";
+  std::string executable = "memory-run";
+  std::string default_screen;
+  /// Called once, before the first screen starts.
+  std::function<void(ScreenManager&)> register_screens;
+  /// Adds the program's own members to every state line (the game adds "global").
+  std::function<void(Json&)> describe_state;
+};
+
+/// Runs the program; returns the process's exit status.
+int run_app(int argc, char** argv, const AppConfig& config);
+
+}  // namespace platform
