@@ -27,6 +27,7 @@ class Animator : public Element {
 
   Micros due_in() const override;
   void advance(Micros dt) override;
+  void fire() override;
   bool moving() const override { return current_ != nullptr; }
   std::string_view kind() const override { return "animator"; }
   void describe(Json& out) const override;

@@ -108,8 +108,11 @@ class Element {
   // --- Clock: driven by the screen manager, only while processing() ---
   /// Time until this element next fires an event of its own; kNever when none.
   virtual Micros due_in() const { return kNever; }
-  /// Moves this element's clock by dt (never past due_in()) and fires what falls due.
+  /// Moves this element's clock by dt, never past due_in(). Emits nothing: firing is
+  /// fire()'s, so an element started by a handler is not moved by the step that ran it.
   virtual void advance(Micros dt) { (void)dt; }
+  /// Called when due_in() has reached 0: emits what fell due and schedules the next.
+  virtual void fire() {}
   /// True while the element changes the picture from frame to frame.
   virtual bool moving() const { return false; }
 

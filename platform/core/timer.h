@@ -31,6 +31,7 @@ class Timer : public Element {
 
   Micros due_in() const override;
   void advance(Micros dt) override;
+  void fire() override;
   std::string_view kind() const override { return "timer"; }
   void describe(Json& out) const override;
 

@@ -24,6 +24,7 @@ class Tweener : public Element {
 
   Micros due_in() const override;
   void advance(Micros dt) override;
+  void fire() override;
   bool moving() const override { return running_; }
   std::string_view kind() const override { return "tween"; }
 

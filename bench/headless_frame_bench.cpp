@@ -1,0 +1,75 @@
+// How fast the headless clock runs a screen of a dozen elements; the goal is at least
+// 10,000 frames a second, which scripted play and the tests rely on.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <memory>
+
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/core/animator.h"
+#include "platform/core/button.h"
+#include "platform/core/label.h"
+#include "platform/core/platform.h"
+#include "platform/core/progress_bar.h"
+#include "platform/core/timer.h"
+
+namespace {
+
+using namespace platform;
+
+class DozenScreen : public Screen {
+ public:
+  explicit DozenScreen(Platform& platform) : Screen("bench/Dozen", platform) {
+    for (int i = 0; i < 4; ++i) add<Button>("Button" + std::to_string(i), Vec2{100, 40}).position = {i * 120.0, 0};
+    for (int i = 0; i < 3; ++i) add<Label>("Label" + std::to_string(i), Vec2{200, 30}).text = "[center]x[/center]";
+    add<ProgressBar>("Bar", Vec2{300, 20});
+    auto& tick = add<Timer>("Tick", kMicrosPerSecond, false);
+    auto& fast = add<Timer>("Fast", kMicrosPerSecond / 15, false);
+    auto& anim = add<Animator>("Anim");
+    anim.add_animation("spin", Animation{kMicrosPerSecond / 2,
+                                         {Track{"Button0", Property::ScaleX, Interpolation::Linear,
+                                                {{0, 1}, {kMicrosPerSecond / 2, 0}}}}});
+    anim.finished.connect([&anim](const std::string&) { anim.play("spin"); });
+    tick.timeout.connect([this] { ++ticks_; });
+    fast.timeout.connect([this] { ++ticks_; });
+    tick.start();
+    fast.start();
+    anim.play("spin");
+  }
+
+ private:
+  int ticks_ = 0;
+};
+
+void BM_HeadlessFrame(benchmark::State& state) {
+  HeadlessBackend backend;
+  Platform platform(backend, UserFiles(""), Random(1), std::cout);
+  platform.screens().register_screen("bench/Dozen", [](Platform& p) { return std::make_unique<DozenScreen>(p); });
+  platform.screens().switch_to("bench/Dozen");
+  platform.screens().apply_pending();
+  std::int64_t frame = 0;
+  for (auto _ : state) {
+    platform.frame(frame_start_micros(frame + 1) - frame_start_micros(frame));
+    ++frame;
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HeadlessFrame);
+
+void BM_DrawList(benchmark::State& state) {
+  HeadlessBackend backend;
+  Platform platform(backend, UserFiles(""), Random(1), std::cout);
+  platform.screens().register_screen("bench/Dozen", [](Platform& p) { return std::make_unique<DozenScreen>(p); });
+  platform.screens().switch_to("bench/Dozen");
+  platform.screens().apply_pending();
+  DrawList frame;
+  for (auto _ : state) {
+    platform.screens().draw(frame);
+    benchmark::DoNotOptimize(frame.commands.data());
+  }
+}
+BENCHMARK(BM_DrawList);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+#include "platform/app/headless_loop.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/platform.h"
+
+namespace platform {
+
+std::int64_t frames_for_seconds(double seconds) {
+  // The small allowance keeps 0.5 s at 30 frames despite binary fractions.
+  return static_cast<std::int64_t>(std::ceil(seconds * kFrameHz - 1e-9));
+}
+
+void HeadlessLoop::run_frames(std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) {
+    const Micros dt = frame_start_micros(frame_index_ + 1) - frame_start_micros(frame_index_);
+    ++frame_index_;
+    platform_.frame(dt);
+  }
+}
+
+void HeadlessLoop::wait_seconds(double seconds) { run_frames(frames_for_seconds(seconds)); }
+
+void HeadlessLoop::pointer(PointerEvent::Phase phase, Vec2 pos) {
+  platform_.screens().pointer(phase, pos);
+}
+
+bool HeadlessLoop::screenshot(const std::string& file) {
+  DrawList frame;
+  platform_.screens().draw(frame);
+  return platform_.backend().screenshot(frame, file);
+}
+
+int HeadlessLoop::run_script(std::istream& script, ScriptRunner& runner) {
+  for (std::string line; std::getline(script, line);) {
+    switch (runner.run_line(line)) {
+      case ScriptRunner::Outcome::Continue:
+        break;
+      case ScriptRunner::Outcome::Quit:
+        return 0;
+      case ScriptRunner::Outcome::Failed:
+        return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace platform

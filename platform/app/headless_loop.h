@@ -1,0 +1,35 @@
+#pragma once
+// The headless loop: a virtual clock of fixed 1/60 s frames that moves only when the
+// script asks, as fast as the machine allows.
+#include <cstdint>
+#include <istream>
+
+#include "platform/app/script_runner.h"
+
+namespace platform {
+
+class Platform;
+
+class HeadlessLoop : public ScriptLoop {
+ public:
+  explicit HeadlessLoop(Platform& platform) : platform_(platform) {}
+
+  void run_frames(std::int64_t count) override;
+  void wait_seconds(double seconds) override;
+  void pointer(PointerEvent::Phase phase, Vec2 pos) override;
+  bool screenshot(const std::string& file) override;
+
+  std::int64_t frame_index() const { return frame_index_; }
+
+  /// Feeds the script line by line; returns the exit status.
+  int run_script(std::istream& script, ScriptRunner& runner);
+
+ private:
+  Platform& platform_;
+  std::int64_t frame_index_ = 0;
+};
+
+/// Whole frames of 1/60 s covering `seconds`, rounded up.
+std::int64_t frames_for_seconds(double seconds);
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/app/options.h"
+
+#include <charconv>
+
+namespace platform {
+namespace {
+
+std::optional<std::uint64_t> parse_seed(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::variant<Options, std::string> parse_options(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> inline_value;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+      inline_value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    const bool takes_value =
+        arg == "--script" || arg == "--screen" || arg == "--data-dir" || arg == "--seed";
+    if (!takes_value && inline_value) return "option " + arg + " takes no value";
+    std::string value;
+    if (takes_value) {
+      if (inline_value) {
+        value = *inline_value;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return "option " + arg + " needs a value";
+      }
+      if (value.empty()) return "option " + arg + " needs a value";
+    }
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--script") {
+      options.script = value;
+    } else if (arg == "--screen") {
+      options.screen = value;
+    } else if (arg == "--data-dir") {
+      options.data_dir = value;
+    } else if (arg == "--seed") {
+      options.seed = parse_seed(value);
+      if (!options.seed) return "option --seed needs a whole number from 0 up, not '" + value + "'";
+    } else {
+      return "unknown option '" + arg + "' (try --help)";
+    }
+  }
+  return options;
+}
+
+std::string usage_text(const std::string& executable) {
+  return "Usage: " + executable + " [OPTIONS]\n"
+         "\n"
+         "Options:\n"
+         "  --headless        no window and no audio; a virtual clock of 1/60 s frames\n"
+         "  --script FILE     read automation commands from FILE ('-' for standard input)\n"
+         "  --screen PATH     the first screen, by its resource path\n"
+         "  --data-dir DIR    where highscore.json lives (default: the per-user data folder)\n"
+         "  --seed N          seed the random generator from N, N+1, ... (reproducible boards)\n"
+         "  --help            show this text\n"
+         "  --version         show the version\n"
+         "\n"
+         "Script commands, one a line ('#' starts a comment):\n"
+         "  wait SECONDS      let time pass (headless: whole frames, rounded up)\n"
+         "  frames N          run N frames\n"
+         "  release PATH      press and release the pointer on the element at PATH\n"
+         "  click X Y         press and release the pointer at window coordinates X, Y\n"
+         "  state             print the state as one line of JSON\n"
+         "  screenshot FILE   write the current frame as a PNG\n"
+         "  quit              end with status 0\n";
+}
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/app/app.h"
+#include "platform/app/headless_loop.h"
+#include "platform/app/line_queue.h"
+#include "platform/app/options.h"
+#include "platform/app/window_loop.h"
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/backends/sdl/sdl_window.h"
+#include "platform/core/platform.h"
+
+#ifndef MEMORY_RUN_VERSION
+#define MEMORY_RUN_VERSION "0.0.0"
+#endif
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Vec2 kWindowSize{1280, 720};
+
+// The generated images and sounds live beside the build's bin/ folder.
+fs::path find_asset_root() {
+  std::error_code error;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
+      if (fs::is_directory(candidate, error)) return candidate;
+    }
+  }
+  return fs::current_path(error) / "assets";
+}
+
+int fail_usage(const std::string& executable, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", executable.c_str(), message.c_str());
+  return 2;
+}
+
+bool screen_exists(const AppConfig& config, const std::string& path) {
+  HeadlessBackend probe_backend;
+  Platform probe(probe_backend, UserFiles(fs::path{}), Random(0), std::cout);
+  if (config.register_screens) config.register_screens(probe.screens());
+  return probe.screens().has_screen(path);
+}
+
+std::unique_ptr<std::istream> open_script(const std::string& name) {
+  if (name == "-") return nullptr;
+  auto file = std::make_unique<std::ifstream>(name);
+  if (!*file) return nullptr;
+  return file;
+}
+
+UserFiles make_user_files(const Options& options, const std::string& executable) {
+  UserFiles files(options.data_dir ? fs::path(*options.data_dir) : UserFiles::default_dir(executable));
+  files.ensure_dir();
+  return files;
+}
+
+void start_first_screen(Platform& platform, const AppConfig& config, const std::string& first) {
+  if (config.register_screens) config.register_screens(platform.screens());
+  platform.screens().switch_to(first);
+  platform.screens().apply_pending();
+}
+
+int run_headless(const Options& options, const AppConfig& config, const std::string& first,
+                 std::istream* script) {
+  const fs::path assets = find_asset_root();
+  HeadlessBackend backend(
+      kWindowSize,
+      [assets](const DrawList& frame, Vec2 size, const std::string& file) {
+        return sdl::write_png_software(frame, size, assets, file);
+      },
+      [assets](const std::string& path) {
+        std::error_code error;
+        return fs::is_regular_file(assets / path, error);
+      });
+  Platform platform(backend, make_user_files(options, config.executable), Random(options.seed), std::cout);
+  start_first_screen(platform, config, first);
+  if (script == nullptr) return 0;
+  HeadlessLoop loop(platform);
+  ScriptRunner runner(platform, loop, config.describe_state);
+  return loop.run_script(*script, runner);
+}
+
+int run_windowed(const Options& options, const AppConfig& config, const std::string& first,
+                 std::unique_ptr<std::istream> script_file) {
+  std::string error;
+  auto window = sdl::SdlWindow::open(config.title, kWindowSize, find_asset_root(), error);
+  if (!window) {
+    std::fprintf(stderr, "%s: %s\n", config.executable.c_str(), error.c_str());
+    return 1;
+  }
+  Platform platform(window->backend(), make_user_files(options, config.executable),
+                    Random(options.seed), std::cout);
+  start_first_screen(platform, config, first);
+  WindowLoop loop(platform, *window);
+  if (!options.script) return loop.run(nullptr, nullptr);
+  std::istream& input = script_file ? *script_file : std::cin;
+  sdl::SdlWindow* waker = window.get();
+  LineQueue lines(std::move(script_file), input, [waker] { waker->wake(); });
+  ScriptRunner runner(platform, loop, config.describe_state);
+  return loop.run(&runner, &lines);
+}
+
+}  // namespace
+
+int run_app(int argc, char** argv, const AppConfig& config) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = parse_options(args);
+  if (auto* message = std::get_if<std::string>(&parsed)) return fail_usage(config.executable, *message);
+  const Options& options = std::get<Options>(parsed);
+  if (options.help) {
+    std::cout << usage_text(config.executable);
+    return 0;
+  }
+  if (options.version) {
+    std::cout << config.executable << " " << MEMORY_RUN_VERSION << "\n";
+    return 0;
+  }
+  const std::string first = options.screen.value_or(config.default_screen);
+  if (!screen_exists(config, first)) return fail_usage(config.executable, "no screen at " + first);
+  std::unique_ptr<std::istream> script_file;
+  if (options.script && *options.script != "-") {
+    script_file = open_script(*options.script);
+    if (!script_file) return fail_usage(config.executable, "cannot read script " + *options.script);
+  }
+  if (options.headless) {
+    std::istream* script = script_file ? script_file.get() : (options.script ? &std::cin : nullptr);
+    return run_headless(options, config, first, script);
+  }
+  return run_windowed(options, config, first, std::move(script_file));
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// One line of an automation script, parsed.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/core/geometry.h"
+
+namespace platform {
+
+struct ScriptCommand {
+  enum class Kind { Nothing, Wait, Frames, Release, Click, State, Screenshot, Quit };
+  Kind kind = Kind::Nothing;
+  double seconds = 0;       // wait
+  std::int64_t frames = 0;  // frames
+  std::string argument;     // release: the path; screenshot: the file
+  Vec2 point;               // click
+};
+
+/// The command, or the message for "script:LINE: MESSAGE".
+std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line);
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/app/script_runner.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/app/state_line.h"
+#include "platform/core/platform.h"
+
+namespace platform {
+
+ScriptRunner::ScriptRunner(Platform& platform, ScriptLoop& loop,
+                           std::function<void(Json&)> describe_program)
+    : platform_(platform), loop_(loop), describe_program_(std::move(describe_program)) {}
+
+ScriptRunner::Outcome ScriptRunner::fail(const std::string& message) const {
+  std::cout.flush();
+  std::fprintf(stderr, "script:%lld: %s\n", static_cast<long long>(line_number_), message.c_str());
+  return Outcome::Failed;
+}
+
+ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
+  ++line_number_;
+  auto parsed = parse_script_line(line);
+  if (auto* message = std::get_if<std::string>(&parsed)) return fail(*message);
+  const ScriptCommand& command = std::get<ScriptCommand>(parsed);
+  using Kind = ScriptCommand::Kind;
+  switch (command.kind) {
+    case Kind::Nothing:
+      return Outcome::Continue;
+    case Kind::Wait:
+      loop_.wait_seconds(command.seconds);
+      return Outcome::Continue;
+    case Kind::Frames:
+      loop_.run_frames(command.frames);
+      return Outcome::Continue;
+    case Kind::Release:
+      return release(command.argument);
+    case Kind::Click:
+      loop_.pointer(PointerEvent::Phase::Press, command.point);
+      loop_.pointer(PointerEvent::Phase::Release, command.point);
+      return Outcome::Continue;
+    case Kind::State:
+      platform_.print_line(build_state_line(platform_, describe_program_)
+                               .dump(-1, ' ', false, Json::error_handler_t::replace));
+      return Outcome::Continue;
+    case Kind::Screenshot:
+      if (!loop_.screenshot(command.argument)) return fail("cannot write screenshot " + command.argument);
+      return Outcome::Continue;
+    case Kind::Quit:
+      return Outcome::Quit;
+  }
+  return Outcome::Continue;
+}
+
+ScriptRunner::Outcome ScriptRunner::release(const std::string& path) {
+  const Screen* screen = platform_.screens().current();
+  const Element* element = screen != nullptr ? find_script_element(*screen, path) : nullptr;
+  if (element == nullptr) return fail("no element at " + path);
+  const Vec2 point = script_target_point(*element);
+  loop_.pointer(PointerEvent::Phase::Press, point);
+  loop_.pointer(PointerEvent::Phase::Release, point);
+  return Outcome::Continue;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// Carries out script commands against a loop. The headless loop runs frames and waits at
+// once; the windowed one lets them pass in real time and asks busy() before the next line.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/app/script.h"
+#include "platform/core/element.h"
+
+namespace platform {
+
+class Platform;
+
+class ScriptLoop {
+ public:
+  virtual ~ScriptLoop() = default;
+  virtual void run_frames(std::int64_t count) = 0;
+  virtual void wait_seconds(double seconds) = 0;
+  virtual void pointer(PointerEvent::Phase phase, Vec2 pos) = 0;
+  virtual bool screenshot(const std::string& file) = 0;
+};
+
+class ScriptRunner {
+ public:
+  enum class Outcome { Continue, Quit, Failed };
+
+  ScriptRunner(Platform& platform, ScriptLoop& loop, std::function<void(Json&)> describe_program);
+
+  /// Runs one line; on failure prints "script:LINE: MESSAGE" on stderr.
+  Outcome run_line(std::string_view line);
+
+ private:
+  Outcome fail(const std::string& message) const;
+  Outcome release(const std::string& path);
+
+  Platform& platform_;
+  ScriptLoop& loop_;
+  std::function<void(Json&)> describe_program_;
+  std::int64_t line_number_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/app/state_line.h"
+
+#include <vector>
+
+#include "platform/core/camera.h"
+#include "platform/core/platform.h"
+
+namespace platform {
+namespace {
+
+void describe_tree(const Element& node, Json& elements) {
+  for (const auto& child : node.children()) {
+    Json entry = Json::object();
+    child->describe(entry);
+    elements[child->path()] = std::move(entry);
+    describe_tree(*child, elements);
+  }
+}
+
+void collect_named(const Element& node, std::string_view name, std::vector<Element*>& out) {
+  for (const auto& child : node.children()) {
+    if (child->name() == name) out.push_back(child.get());
+    collect_named(*child, name, out);
+  }
+}
+
+}  // namespace
+
+Json build_state_line(Platform& platform, const std::function<void(Json&)>& describe_program) {
+  Json line = Json::object();
+  const Screen* screen = platform.screens().current();
+  line["screen"] = screen != nullptr ? screen->resource_path() : "";
+  line["time"] = micros_to_seconds(platform.now());
+  line["viewport"] = {platform.viewport().x, platform.viewport().y};
+  line["paused"] = platform.screens().paused();
+  if (describe_program) describe_program(line);
+  Json elements = Json::object();
+  if (screen != nullptr) {
+    describe_tree(*screen, elements);
+    screen->describe_screen(line);
+    if (screen->camera() != nullptr) {
+      line["camera_offset"] = {screen->camera()->offset.x, screen->camera()->offset.y};
+    }
+  }
+  line["elements"] = std::move(elements);
+  line["events"] = platform.events().take();
+  return line;
+}
+
+Element* find_script_element(const Screen& screen, std::string_view path) {
+  if (path.empty()) return nullptr;
+  if (Element* exact = screen.find(path)) return exact != &screen ? exact : nullptr;
+  const std::string_view head = path.substr(0, path.find('/'));
+  std::vector<Element*> named;
+  collect_named(screen, head, named);
+  if (named.size() != 1) return nullptr;
+  if (head.size() == path.size()) return named.front();
+  Element* found = named.front()->find(path.substr(head.size() + 1));
+  return found != named.front() ? found : nullptr;
+}
+
+Vec2 script_target_point(const Element& element) {
+  const Rect rect = element.screen_rect();
+  if (rect.w > 0 && rect.h > 0) return rect.centre();
+  return element.global_transform().origin;
+}
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+#include "platform/core/screen_manager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/platform.h"
+
+namespace platform {
+namespace {
+
+// Persistent overlays draw above every layer a screen can use.
+constexpr int kPersistentLayerBase = 1000;
+// A frame whose handlers keep re-arming zero-length waits must still end.
+constexpr int kMaxSubstepsPerFrame = 10'000;
+// A screen whose start asks for another switch, and so on: a chain this long is a bug.
+constexpr int kMaxChainedSwitches = 16;
+
+void collect_tree(Element& node, std::vector<Element*>& out) {
+  out.push_back(&node);
+  for (const auto& child : node.children()) collect_tree(*child, out);
+}
+
+struct DrawKey {
+  int layer;
+  int z;
+  std::size_t order;
+  Element* element;
+};
+
+}  // namespace
+
+void ScreenManager::register_screen(std::string path, Factory factory) {
+  factories_[std::move(path)] = std::move(factory);
+}
+
+bool ScreenManager::has_screen(const std::string& path) const { return factories_.contains(path); }
+
+std::vector<std::string> ScreenManager::screen_paths() const {
+  std::vector<std::string> paths;
+  for (const auto& entry : factories_) paths.push_back(entry.first);
+  return paths;
+}
+
+void ScreenManager::switch_to(std::string path) { pending_ = std::move(path); }
+
+void ScreenManager::reload() {
+  if (current_) pending_ = current_->resource_path();
+}
+
+bool ScreenManager::apply_pending() {
+  bool changed = false;
+  for (int chain = 0; pending_ && chain < kMaxChainedSwitches; ++chain) {
+    const std::string path = std::move(*pending_);
+    pending_.reset();
+    const auto factory = factories_.find(path);
+    if (factory == factories_.end()) {
+      std::fprintf(stderr, "memory-run: no screen at %s; staying on the current screen\n",
+                   path.c_str());
+      continue;
+    }
+    pressed_.clear();
+    current_.reset();  // the old screen and all it owns go before the new one is made
+    current_ = factory->second(platform_);
+    platform_.events().add("screen " + path);
+    changed = true;
+    current_->start();
+  }
+  if (removals_pending_) sweep_removed();
+  return changed;
+}
+
+void ScreenManager::sweep_removed() {
+  removals_pending_ = false;
+  std::erase_if(pressed_, [](const Element* pressed) {
+    for (const Element* node = pressed; node != nullptr; node = node->parent()) {
+      if (node->removal_queued()) return true;
+    }
+    return false;
+  });
+  if (current_) current_->remove_queued_children();
+  std::erase_if(overlays_, [](const std::unique_ptr<Element>& o) { return o->removal_queued(); });
+  for (const auto& overlay : overlays_) overlay->remove_queued_children();
+}
+
+Element& ScreenManager::add_persistent_overlay(std::unique_ptr<Element> overlay) {
+  Element& added = *overlay;
+  overlays_.push_back(std::move(overlay));
+  added.attach(platform_);
+  return added;
+}
+
+void ScreenManager::collect(std::vector<Element*>& out) const {
+  out.clear();
+  if (current_) collect_tree(*current_, out);
+  for (const auto& overlay : overlays_) collect_tree(*overlay, out);
+}
+
+// One frame of time, cut at every due time so that timeouts, animation ends and tween
+// ends fire in the order they fall due, however long the frame. Each cut first moves
+// every clock, then fires what is due: a timer started by a handler starts at the cut.
+void ScreenManager::run_clock(Micros dt) {
+  Micros left = dt;
+  for (int substep = 0; substep < kMaxSubstepsPerFrame; ++substep) {
+    collect(scratch_);
+    Micros step = left;
+    for (const Element* element : scratch_) {
+      if (element->processing()) step = std::min(step, element->due_in());
+    }
+    step = std::max<Micros>(step, 0);
+    const std::vector<Element*> elements = scratch_;
+    for (Element* element : elements) {
+      if (element->processing()) element->advance(step);
+    }
+    for (Element* element : elements) {
+      if (element->removal_queued() || !element->processing() || element->due_in() != 0) continue;
+      element->fire();
+      if (has_pending()) break;  // the old screen handles nothing after the request
+    }
+    left -= step;
+    if (has_pending() || removals_pending_) apply_pending();
+    if (left <= 0 && next_due() != 0) return;
+  }
+  std::fprintf(stderr, "memory-run: a frame kept firing zero-length waits; cut short\n");
+}
+
+void ScreenManager::advance(Micros dt) {
+  run_clock(dt);
+  if (current_ && current_->processing()) {
+    current_->frame(dt);
+    apply_pending();
+  }
+}
+
+Micros ScreenManager::next_due() const {
+  collect(scratch_);
+  Micros due = kNever;
+  for (const Element* element : scratch_) {
+    if (element->processing()) due = std::min(due, element->due_in());
+  }
+  return due;
+}
+
+bool ScreenManager::moving() const {
+  collect(scratch_);
+  return std::any_of(scratch_.begin(), scratch_.end(), [](const Element* element) {
+    return element->processing() && element->moving();
+  });
+}
+
+namespace {
+
+std::vector<DrawKey> draw_order(Element* screen, const std::vector<std::unique_ptr<Element>>& overlays) {
+  std::vector<Element*> nodes;
+  if (screen != nullptr) collect_tree(*screen, nodes);
+  const std::size_t screen_count = nodes.size();
+  for (const auto& overlay : overlays) collect_tree(*overlay, nodes);
+  std::vector<DrawKey> keys;
+  keys.reserve(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    Element* node = nodes[i];
+    if (!node->visible_in_tree()) continue;
+    const int base = i < screen_count ? 0 : kPersistentLayerBase;
+    keys.push_back({base + node->effective_layer(), node->effective_z(), i, node});
+  }
+  std::stable_sort(keys.begin(), keys.end(), [](const DrawKey& a, const DrawKey& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.z != b.z) return a.z < b.z;
+    return a.order < b.order;
+  });
+  return keys;
+}
+
+}  // namespace
+
+void ScreenManager::draw(DrawList& out) const {
+  out.commands.clear();
+  for (const DrawKey& key : draw_order(current_.get(), overlays_)) {
+    key.element->draw(out, key.element->global_transform());
+  }
+}
+
+std::vector<Element*> ScreenManager::input_targets(Vec2 pos) const {
+  std::vector<Element*> targets;
+  const std::vector<DrawKey> keys = draw_order(current_.get(), overlays_);
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    Element* element = key->element;
+    if (element->input_filter() == InputFilter::Ignore || !element->processing()) continue;
+    if (element->screen_rect().contains(pos)) targets.push_back(element);
+  }
+  return targets;
+}
+
+void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
+  PointerEvent event{phase, pos};
+  dispatching_ = &event;
+  for (Element* target : input_targets(pos)) {
+    if (phase == PointerEvent::Phase::Press) pressed_.push_back(target);
+    event.pressed_here = phase == PointerEvent::Phase::Release &&
+                         std::find(pressed_.begin(), pressed_.end(), target) != pressed_.end();
+    target->on_pointer(event);
+    if (event.handled || target->input_filter() == InputFilter::Stop || has_pending()) break;
+  }
+  dispatching_ = nullptr;
+  if (phase == PointerEvent::Phase::Release) pressed_.clear();
+  apply_pending();
+}
+
+void ScreenManager::mark_input_handled() {
+  if (dispatching_ != nullptr) dispatching_->handled = true;
+}
+
+}  // namespace platform
