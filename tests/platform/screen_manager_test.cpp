@@ -1,0 +1,250 @@
+#include "platform/core/screen_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/button.h"
+#include "platform/core/camera.h"
+#include "platform/core/timer.h"
+#include "support/platform_harness.h"
+
+namespace {
+
+using namespace platform;
+using test_support::PlatformHarness;
+
+constexpr Micros kSecond = kMicrosPerSecond;
+
+// A screen whose parts the test adds after it is current.
+class BareScreen : public Screen {
+ public:
+  BareScreen(std::string path, Platform& platform, std::function<void(BareScreen&)> on_start = {})
+      : Screen(std::move(path), platform), on_start_(std::move(on_start)) {}
+  void start() override {
+    if (on_start_) on_start_(*this);
+  }
+  void frame(Micros) override { ++frames; }
+  int frames = 0;
+
+ private:
+  std::function<void(BareScreen&)> on_start_;
+};
+
+auto bare(std::string path, std::function<void(BareScreen&)> on_start = {}) {
+  return [path, on_start](Platform& p) { return std::make_unique<BareScreen>(path, p, on_start); };
+}
+
+Button& add_button(Element& parent, const std::string& name, Rect rect) {
+  auto& button = parent.add<Button>(name, Vec2{rect.w, rect.h});
+  button.position = {rect.x, rect.y};
+  return button;
+}
+
+TEST(ScreenSwitch, TakesEffectAfterTheHandlerAndTheNextScreenSeesItsWrites) {
+  PlatformHarness h;
+  int shared = 0;
+  int seen_at_start = -1;
+  h.screens().register_screen("B", bare("B", [&](BareScreen&) { seen_at_start = shared; }));
+  h.open("A", bare("A"));
+  auto& button = add_button(*h.screens().current(), "Go", {0, 0, 100, 100});
+  button.released.connect([&] {
+    h.screens().switch_to("B");
+    EXPECT_EQ(h.screens().current()->resource_path(), "A");
+    shared = 5;
+  });
+  h.press_release({50, 50});
+  EXPECT_EQ(h.screens().current()->resource_path(), "B");
+  EXPECT_EQ(seen_at_start, 5);
+  EXPECT_EQ(h.platform().events().take(), std::vector<std::string>({"screen A", "screen B"}));
+}
+
+TEST(ScreenSwitch, OldScreenHandlesNothingAfterTheRequest) {
+  PlatformHarness h;
+  int later_timeouts = 0;
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  auto& first = a.add<Timer>("First", kSecond / 2, true);
+  auto& second = a.add<Timer>("Second", kSecond / 2, true);
+  first.timeout.connect([&] { h.screens().reload(); });
+  second.timeout.connect([&] { ++later_timeouts; });
+  first.start();
+  second.start();
+  h.frames(30);
+  EXPECT_EQ(later_timeouts, 0);
+  EXPECT_NE(h.screens().current(), nullptr);
+  EXPECT_EQ(h.screens().current()->find("First"), nullptr);  // a fresh screen
+}
+
+TEST(ScreenSwitch, UnknownPathIsReportedAndTheScreenStays) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  Screen* before = h.screens().current();
+  testing::internal::CaptureStderr();
+  h.screens().switch_to("Nowhere/At/All");
+  EXPECT_FALSE(h.screens().apply_pending());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Nowhere/At/All"), std::string::npos);
+  EXPECT_EQ(h.screens().current(), before);
+}
+
+TEST(ScreenPause, SparesOnlyElementsKeptWorkingAndSurvivesAReload) {
+  PlatformHarness h;
+  h.open("A", bare("A", [](BareScreen& s) {
+    s.add<Timer>("Stops", kSecond, true).start();
+    auto& keeps = s.add<Timer>("Keeps", kSecond, true);
+    keeps.pause_mode = PauseMode::Always;
+    keeps.start();
+  }));
+  h.screens().set_paused(true);
+  h.frames(30);
+  auto* screen = static_cast<BareScreen*>(h.screens().current());
+  EXPECT_EQ(screen->find_as<Timer>("Stops")->time_left(), kSecond);
+  EXPECT_LT(screen->find_as<Timer>("Keeps")->time_left(), kSecond);
+  EXPECT_EQ(screen->frames, 0);  // no per-frame step while paused
+
+  h.screens().reload();
+  h.screens().apply_pending();
+  EXPECT_TRUE(h.screens().paused());
+  h.frames(30);
+  screen = static_cast<BareScreen*>(h.screens().current());
+  EXPECT_EQ(screen->find_as<Timer>("Stops")->time_left(), kSecond);
+  h.screens().set_paused(false);
+  h.frames(1);
+  EXPECT_EQ(screen->frames, 1);
+}
+
+TEST(ScreenClock, LongFrameFiresEveryTimeoutInDueOrder) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  std::vector<std::string> order;
+  auto& repeating = a.add<Timer>("Repeating", 300'000, false);
+  auto& once = a.add<Timer>("Once", 500'000, true);
+  auto& started_late = a.add<Timer>("StartedLate", 250'000, true);
+  repeating.timeout.connect([&] {
+    order.push_back("repeating");
+    if (!started_late.running() && order.size() == 1) started_late.start();  // at 0.3 s
+  });
+  once.timeout.connect([&] { order.push_back("once"); });
+  started_late.timeout.connect([&] { order.push_back("late"); });
+  repeating.start();
+  once.start();
+  h.long_frame(kSecond);
+  // 0.3 repeating, 0.5 once, 0.55 late, 0.6 and 0.9 repeating.
+  EXPECT_EQ(order, std::vector<std::string>({"repeating", "once", "late", "repeating", "repeating"}));
+  EXPECT_EQ(repeating.time_left(), 200'000);
+}
+
+TEST(ScreenInput, ReleaseCountsOnlyWhenPressAndReleaseAreBothInside) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  int releases = 0;
+  add_button(*h.screens().current(), "B", {100, 100, 50, 50}).released.connect([&] { ++releases; });
+  struct Case {
+    Vec2 press, release;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {{120, 120}, {130, 130}, 1}, {{120, 120}, {10, 10}, 0}, {{10, 10}, {120, 120}, 0}};
+  for (const Case& c : cases) {
+    releases = 0;
+    h.screens().pointer(PointerEvent::Phase::Press, c.press);
+    EXPECT_EQ(releases, 0) << "a press alone reports nothing";
+    h.screens().pointer(PointerEvent::Phase::Release, c.release);
+    EXPECT_EQ(releases, c.expected);
+  }
+}
+
+TEST(ScreenInput, TopmostTakesItAndHandledStopsAPassingOne) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  std::vector<std::string> got;
+  auto& below = add_button(a, "Below", {0, 0, 100, 100});
+  auto& above = add_button(a, "Above", {0, 0, 100, 100});
+  above.z = 1;
+  below.released.connect([&] { got.push_back("below"); });
+  bool mark_handled = false;
+  above.released.connect([&] {
+    got.push_back("above");
+    if (mark_handled) h.screens().mark_input_handled();
+  });
+
+  h.press_release({50, 50});
+  EXPECT_EQ(got, std::vector<std::string>({"above"}));  // a stopping button hides the one below
+
+  above.filter = InputFilter::Pass;
+  got.clear();
+  h.press_release({50, 50});
+  EXPECT_EQ(got, std::vector<std::string>({"above", "below"}));
+
+  mark_handled = true;
+  got.clear();
+  h.press_release({50, 50});
+  EXPECT_EQ(got, std::vector<std::string>({"above"}));
+
+  above.set_visible(false);
+  got.clear();
+  h.press_release({50, 50});
+  EXPECT_EQ(got, std::vector<std::string>({"below"}));
+}
+
+TEST(ScreenInput, PausedButtonsIgnoreInputUnlessKeptWorking) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  int stops = 0, keeps = 0;
+  add_button(*h.screens().current(), "Stops", {0, 0, 50, 50}).released.connect([&] { ++stops; });
+  auto& kept = add_button(*h.screens().current(), "Keeps", {100, 0, 50, 50});
+  kept.pause_mode = PauseMode::Always;
+  kept.released.connect([&] { ++keeps; });
+  h.screens().set_paused(true);
+  h.press_release({25, 25});
+  h.press_release({125, 25});
+  EXPECT_EQ(stops, 0);
+  EXPECT_EQ(keeps, 1);
+}
+
+TEST(ScreenCamera, OffsetMovesTheWorldButNotOverlays) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  auto& camera = a.add<Camera>("Camera");
+  a.set_camera(&camera);
+  auto& world = add_button(a, "World", {100, 100, 10, 10});
+  auto& hud = a.add<Element>("Hud");
+  hud.layer = 1;
+  auto& overlay = add_button(hud, "Overlay", {100, 100, 10, 10});
+  camera.offset = {5, -3};
+  EXPECT_DOUBLE_EQ(world.screen_rect().x, 95);
+  EXPECT_DOUBLE_EQ(world.screen_rect().y, 103);
+  EXPECT_DOUBLE_EQ(overlay.screen_rect().x, 100);
+  EXPECT_DOUBLE_EQ(overlay.screen_rect().y, 100);
+}
+
+TEST(ElementTree, FindsByNameAndPathAndNamesItsPath) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  auto& panel = a.add<Element>("GameOver");
+  auto& retry = panel.add<Element>("Retry");
+  EXPECT_EQ(a.find("GameOver/Retry"), &retry);
+  EXPECT_EQ(a.find("GameOver/Nothing"), nullptr);
+  EXPECT_EQ(retry.path(), "GameOver/Retry");
+  EXPECT_EQ(&retry.root(), &a);
+}
+
+TEST(ElementTree, QueuedRemovalWaitsForTheManager) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  int fired = 0;
+  wait_then(a, kSecond / 10, [&] { ++fired; });
+  EXPECT_NE(a.find("wait:1"), nullptr);
+  h.frames(7);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(a.find("wait:1"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the real program in a window on a private X server, clicks its button with
+# xdotool as a person would, and reads the click's effect from a state line.
+set -euo pipefail
+bin_dir=$1
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  exec 3>&- 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number no one else uses: the first free one from 90 up.
+display=90
+while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+
+mkfifo "$work/script"
+SDL_AUDIODRIVER=dummy "$bin_dir/memory-run-testbed" --script "$work/script" --data-dir "$work/data" \
+  >"$work/out" 2>"$work/err" &
+app_pid=$!
+exec 3>"$work/script"
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name "Memory Run test bed" 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  sleep 0.05
+done
+[[ -n "$window" ]] || { echo "no window appeared"; cat "$work/err"; exit 1; }
+
+echo "frames 2" >&3
+sleep 0.3
+# The test bed's Hello button spans x 520..760, y 300..390 in window pixels.
+xdotool mousemove --window "$window" 640 345 click 1
+sleep 0.5
+echo "state" >&3
+echo "quit" >&3
+wait "$app_pid"
+status=$?
+app_pid=""
+[[ $status -eq 0 ]] || { echo "exit status $status"; cat "$work/err"; exit 1; }
+state=$(grep '^{' "$work/out" | tail -n 1)
+if [[ "$state" != *'"test":{"count":1'* ]]; then
+  echo "the click did not reach the button: $state"
+  exit 1
+fi
+echo "window click reached the button"
