@@ -26,7 +26,7 @@ class CounterScreen : public Screen {
     auto& tick = add<Timer>("Tick", kMicrosPerSecond, false);
     auto& anim = add<Animator>("Anim");
     anim.add_animation("pulse", Animation{kMicrosPerSecond / 4,
-                                          {Track{"Hello", Property::ScaleX, Interpolation::Linear,
+                                          {Track{"Count", Property::ScaleX, Interpolation::Linear,
                                                  {{0, 1.0}, {kMicrosPerSecond / 4, 1.2}}}}});
     button.released.connect([this, &anim] {
       ++count_;

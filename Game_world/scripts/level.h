@@ -1,0 +1,120 @@
+#pragma once
+// A level screen: one board of play. Every level is this class, told apart only by its
+// LevelConfig; the screen is made anew for every board (a cleared board reloads it), so
+// nothing here outlives a board but what it writes into Global.
+//
+// The class is split by concern:
+//   level_layout.cpp      the elements, their look and their connections
+//   level_start.cpp       the start sequence and the deal
+//   level_resolution.cpp  two open cards: find or miss, the streak feedback
+//   level_countdown.cpp   the countdown, the board clear, the game over and its buttons
+//   level_state.cpp       the level's members of a state line
+#include <string>
+#include <vector>
+
+#include "Game_world/scripts/global.h"
+#include "Game_world/scripts/level_config.h"
+#include "platform/core/animator.h"
+#include "platform/core/button.h"
+#include "platform/core/camera.h"
+#include "platform/core/label.h"
+#include "platform/core/panel.h"
+#include "platform/core/progress_bar.h"
+#include "platform/core/screen.h"
+#include "platform/core/screen_manager.h"
+#include "platform/core/signal.h"
+#include "platform/core/timer.h"
+
+namespace game {
+
+class Card;
+
+inline constexpr const char* kMainMenuPath = "Game_world/scenes/MainMenu";
+inline constexpr int kPairsPerBoard = 4;
+
+class Level : public platform::Screen {
+ public:
+  Level(std::string resource_path, platform::Platform& platform, Global& global,
+        std::string config_name, LevelConfig config);
+
+  // Fields keep the names the game's scripts and logs use.
+  int countdown_time;          // whole seconds per board
+  int countdown_seconds_left;  // seconds left on this board
+  bool paused = false;         // written only through set_paused
+  int cons_streak = 0;         // consecutive finds on this board
+  std::vector<std::string> Textures;  // the set's twelve faces, shuffled in place by the deal
+  std::vector<std::string> textures;  // this board's four faces, in the order drawn
+  std::vector<Card*> cards;           // cards not taken off yet; empty: the board is cleared
+  std::vector<Card*> open_cards;      // turned over since the last resolution; may repeat one
+  static constexpr int ROW = 2;
+  static constexpr int COL = 4;
+
+  /// Emitted on every find; the screen shake under the camera listens to it.
+  platform::Signal<> HIT{"HIT"};
+
+  void start() override;
+  void frame(platform::Micros dt) override;
+  void describe_screen(platform::Json& out) const override;
+
+  // Pair resolution.
+  void check();
+  void shake();
+  void streak();
+  void continue_control();
+
+  // Countdown and the end of a board.
+  void update_rich_text_label();
+  void set_paused(bool value);
+  void GameOver();
+
+  const LevelConfig& config() const { return config_; }
+  const std::string& config_name() const { return config_name_; }
+  /// All eight cards in grid order, those taken off included.
+  const std::vector<Card*>& dealt() const { return dealt_; }
+
+ private:
+  void build_hud(platform::Vec2 viewport);
+  void build_menu_layer(platform::Vec2 viewport);
+  void build_timers();
+  void build_animators(platform::Vec2 viewport);
+
+  void deal();
+
+  void on_delete_timeout();
+  void on_turn_back_timeout();
+
+  void countdown_tick();
+  void board_clear();
+  void on_retry();
+  void on_main_menu();
+  void trace(const char* text, int value);
+
+  Global& global_;
+  std::string config_name_;
+  LevelConfig config_;
+  std::vector<Card*> dealt_;
+
+  platform::Camera* camera_ = nullptr;
+  platform::Label* score_ = nullptr;
+  platform::Label* count_down_ = nullptr;
+  platform::ProgressBar* time_bar_ = nullptr;
+  platform::Label* feed_back_ = nullptr;
+  platform::Panel* pause_panel_ = nullptr;
+  platform::Button* pause_button_ = nullptr;
+  platform::Panel* game_over_ = nullptr;
+  platform::Label* game_over_score_ = nullptr;
+  platform::Button* retry_ = nullptr;
+  platform::Button* main_menu_ = nullptr;
+  platform::Timer* countdown_timer_ = nullptr;
+  platform::Timer* next_game_ = nullptr;
+  platform::Timer* delete_timer_ = nullptr;
+  platform::Timer* turn_back_timer_ = nullptr;
+  platform::Animator* gui_anim_ = nullptr;
+  platform::Animator* feedback_anim_ = nullptr;
+};
+
+/// Registers a level screen at `path`; `config_name` is the level's name in state lines.
+void register_level(platform::ScreenManager& screens, Global& global, const std::string& path,
+                    std::string config_name, LevelConfig config);
+
+}  // namespace game

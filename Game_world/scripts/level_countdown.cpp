@@ -1,0 +1,72 @@
+// The countdown and the two ends of a board: cleared in time (a point, then a fresh load
+// of this screen) or out of time (the game-over panel, and the run is over).
+#include "Game_world/scenes/card.h"
+#include "Game_world/scripts/level.h"
+#include "platform/core/platform.h"
+
+namespace game {
+
+void Level::update_rich_text_label() {
+  count_down_->text = "[center] TIME: " + std::to_string(countdown_seconds_left) + "[/center]";
+}
+
+// The manager runs a frame's timers and animations before this step, and skips the step
+// while the screen pause holds. So when the timeout that takes the last pair off and the
+// tick that reaches 0 fall in the same frame, GameOver has paused the screen before any
+// step sees the empty board: the run ends, and the board does not count as cleared.
+void Level::frame(platform::Micros dt) {
+  (void)dt;
+  update_rich_text_label();
+  if (cards.empty()) board_clear();
+}
+
+void Level::board_clear() {
+  // The reload below discards this screen, NextGame with it, before it can fire.
+  next_game_->start();
+  global_.player_score += 1;
+  // A level that keeps a record tests (and saves) it here, before the reload.
+  trace(kTraceScore, global_.player_score);
+  platform().screens().reload();
+}
+
+void Level::countdown_tick() {
+  --countdown_seconds_left;
+  update_rich_text_label();
+  if (countdown_seconds_left <= 0) {
+    GameOver();
+    // Only now: the panel has already shown the run's score.
+    global_.player_score = 0;
+    countdown_timer_->stop();
+  }
+  time_bar_->value = countdown_seconds_left;
+}
+
+void Level::set_paused(bool value) {
+  paused = value;
+  platform().screens().set_paused(value);
+}
+
+void Level::GameOver() {
+  set_paused(true);
+  game_over_->set_visible(true);
+  trace(kTraceGameOverScore, global_.player_score);
+  game_over_score_->text = "[center]SCORE: " + std::to_string(global_.player_score) + " [/center]";
+  pause_button_->set_visible(false);
+  gui_anim_->play("gameover");
+}
+
+// The screen pause belongs to the manager and outlives this screen: both ways out clear
+// it first, so the next screen starts running.
+void Level::on_retry() {
+  set_paused(false);
+  platform().screens().reload();
+  global_.player_score = 0;
+}
+
+void Level::on_main_menu() {
+  set_paused(false);
+  platform().screens().switch_to(kMainMenuPath);
+  global_.player_score = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+// Two open cards: a find takes them off after DeleteTimer, a miss turns them back after
+// TurnBackTimer. The board locks on the second report, not the second release, so cards
+// released before that report still report while the board resolves; they stand behind
+// the first two in open_cards and re-run check, which repeats the same outcome.
+#include <algorithm>
+#include <array>
+
+#include "Game_world/scenes/card.h"
+#include "Game_world/scripts/level.h"
+#include "platform/core/platform.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<const char*, 4> kStreakTexts = {
+    "[center] Found! [center]",
+    "[center] Nice! [center]",
+    "[center] Awesome! [center]",
+    "[center] Excellent! [center]",
+};
+
+}  // namespace
+
+void Level::check() {
+  if (open_cards.size() < 2) return;
+  for (Card* card : cards) card->can_control = false;
+  const Card* first = open_cards[0];
+  const Card* second = open_cards[1];
+  // One card reported twice shows the same face twice, and is no find.
+  const bool found = first != second && first->face() == second->face();
+  if (found) {
+    delete_timer_->start();
+    shake();
+    ++cons_streak;
+    streak();
+  } else {
+    cons_streak = 0;
+    turn_back_timer_->start();
+  }
+}
+
+void Level::shake() {
+  platform().events().add("signal " + HIT.name());
+  HIT.emit();
+}
+
+void Level::streak() {
+  // Past four only extra reports can count a find again: no text, and the count restarts.
+  if (cons_streak >= 1 && cons_streak <= static_cast<int>(kStreakTexts.size())) {
+    feed_back_->text = kStreakTexts[static_cast<std::size_t>(cons_streak - 1)];
+    feedback_anim_->play("fade");
+  }
+  if (cons_streak >= 5) cons_streak = 0;
+}
+
+void Level::on_delete_timeout() {
+  // Only the found pair leaves. A card that reported while the pair was resolving was
+  // never matched: taking it off would strand its twin and leave a board that cannot be
+  // cleared, so it turns back and stays in play.
+  const Card* first = open_cards.size() >= 2 ? open_cards[0] : nullptr;
+  const Card* second = open_cards.size() >= 2 ? open_cards[1] : nullptr;
+  for (Card* card : open_cards) {
+    if (card != first && card != second) {
+      card->animator().play(kTurnBack);
+      continue;
+    }
+    const auto in_play = std::find(cards.begin(), cards.end(), card);
+    if (in_play == cards.end()) continue;  // a pair card standing twice is off already
+    card->animator().play(kDelete);
+    cards.erase(in_play);
+  }
+  continue_control();
+}
+
+void Level::on_turn_back_timeout() {
+  for (Card* card : open_cards) card->animator().play(kTurnBack);
+  continue_control();
+}
+
+void Level::continue_control() {
+  for (Card* card : cards) card->can_control = true;
+  // A new list: a card reporting from now on starts the next pair.
+  open_cards = {};
+}
+
+}  // namespace game

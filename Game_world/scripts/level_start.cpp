@@ -1,0 +1,64 @@
+// The start of a board: labels, countdown, and the deal of four random pairs.
+#include <cassert>
+#include <memory>
+
+#include "Game_world/scenes/card.h"
+#include "Game_world/scripts/level.h"
+#include "platform/core/platform.h"
+
+namespace game {
+
+void Level::start() {
+  trace(kTraceReadyScore, global_.player_score);
+  // A level that keeps a record loads the records here, before anything is shown.
+  score_->text = "[center] " + std::to_string(global_.player_score) + " [/center]";
+  countdown_timer_->start();
+  update_rich_text_label();
+  deal();
+}
+
+void Level::deal() {
+  assert(Textures.size() >= kPairsPerBoard && "a card set needs at least four faces");
+  platform::Random& random = platform().random();
+  random.seed_from_clock();
+  random.shuffle(Textures);
+  textures.assign(Textures.begin(), Textures.begin() + kPairsPerBoard);
+
+  // Two of each face, side by side, in the order of `textures`. An element is named for
+  // life when it is made and a card is named by its place in the grid, so the deck is
+  // shuffled as faces and each card is made once its place is known. A shuffle draws the
+  // same numbers for any eight items, so this is the board a shuffle of the cards gives.
+  std::vector<std::string> deck;
+  for (const std::string& face : textures) deck.insert(deck.end(), 2, face);
+  random.seed_from_clock();
+  random.shuffle(deck);
+
+  const platform::Vec2 viewport = platform().viewport();
+  for (int row = 0; row < ROW; ++row) {
+    for (int col = 0; col < COL; ++col) {
+      const int index = col + row * COL;
+      std::unique_ptr<Card> made = make_card("card:" + std::to_string(index), global_);
+      made->index = index;
+      made->set_face(deck[static_cast<std::size_t>(index)]);
+      made->position = {viewport.x / 2 - 220 + 150.0 * col, viewport.y / 2 - 100 + 250.0 * row};
+      auto& card = static_cast<Card&>(add_child(std::move(made)));
+      cards.push_back(&card);
+      dealt_.push_back(&card);
+    }
+  }
+}
+
+void Level::trace(const char* text, int value) {
+  if (config_.traces.contains(text)) platform().print_line(text + std::to_string(value));
+}
+
+void register_level(platform::ScreenManager& screens, Global& global, const std::string& path,
+                    std::string config_name, LevelConfig config) {
+  screens.register_screen(
+      path, [&global, path, name = std::move(config_name),
+             config = std::move(config)](platform::Platform& platform) {
+        return std::make_unique<Level>(path, platform, global, name, config);
+      });
+}
+
+}  // namespace game

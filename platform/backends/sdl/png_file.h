@@ -1,0 +1,28 @@
+#pragma once
+// PNG files as plain RGBA pixels, for checks and tools that must not include SDL
+// themselves, and the one place the backend writes its screenshots.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+struct SDL_Surface;
+
+namespace platform::sdl {
+
+struct PixelImage {
+  int width = 0;
+  int height = 0;
+  std::vector<Color> pixels;  // row by row from the top
+
+  Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+/// Any image file SDL_image can decode; nothing (and one stderr line) when it cannot.
+std::optional<PixelImage> read_image(const std::string& file);
+bool write_png(const PixelImage& image, const std::string& file);
+/// Writes the surface; false, with one line on stderr, when the file cannot be written.
+bool write_png(SDL_Surface* surface, const std::string& file);
+
+}  // namespace platform::sdl

@@ -1,0 +1,115 @@
+#include "platform/backends/sdl/sdl_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform::sdl {
+namespace {
+
+// What a missing image shows in its place: loud enough to be noticed in any screenshot.
+constexpr SDL_Color kPlaceholderFill{255, 0, 255, 255};
+constexpr SDL_Color kPlaceholderMark{20, 20, 20, 255};
+
+std::uint8_t scaled_alpha(std::uint8_t alpha, double factor) {
+  return static_cast<std::uint8_t>(std::lround(alpha * std::clamp(factor, 0.0, 1.0)));
+}
+
+// Whole pixels, edges rounded independently, so neighbouring rects neither gap nor overlap.
+SDL_Rect pixel_rect(const Rect& rect) {
+  const int left = static_cast<int>(std::lround(rect.x));
+  const int top = static_cast<int>(std::lround(rect.y));
+  const int right = static_cast<int>(std::lround(rect.x + rect.w));
+  const int bottom = static_cast<int>(std::lround(rect.y + rect.h));
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// A rounded rect as disjoint rows, so a translucent colour blends exactly once per pixel.
+std::vector<SDL_Rect> rounded_rows(const SDL_Rect& box, int radius) {
+  std::vector<SDL_Rect> rows;
+  rows.reserve(2 * static_cast<std::size_t>(radius) + 1);
+  for (int row = 0; row < radius; ++row) {
+    const double dy = radius - row - 0.5;
+    const int inset = static_cast<int>(std::lround(radius - std::sqrt(radius * radius - dy * dy)));
+    const int width = box.w - 2 * inset;
+    rows.push_back({box.x + inset, box.y + row, width, 1});
+    rows.push_back({box.x + inset, box.y + box.h - 1 - row, width, 1});
+  }
+  rows.push_back({box.x, box.y + radius, box.w, box.h - 2 * radius});
+  return rows;
+}
+
+void fill_rect(SDL_Renderer* renderer, const Rect& rect, SDL_Color color, double corner_radius) {
+  const SDL_Rect box = pixel_rect(rect);
+  if (box.w == 0 || box.h == 0 || color.a == 0) return;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  const int radius = std::min(static_cast<int>(std::lround(corner_radius)),
+                              std::min(box.w, box.h) / 2);
+  if (radius <= 0) {
+    SDL_RenderFillRect(renderer, &box);
+    return;
+  }
+  const std::vector<SDL_Rect> rows = rounded_rows(box, radius);
+  SDL_RenderFillRects(renderer, rows.data(), static_cast<int>(rows.size()));
+}
+
+void draw_placeholder(SDL_Renderer* renderer, const Rect& rect, double alpha) {
+  SDL_Color fill = kPlaceholderFill;
+  fill.a = scaled_alpha(fill.a, alpha);
+  fill_rect(renderer, rect, fill, 0);
+  SDL_Color mark = kPlaceholderMark;
+  SDL_SetRenderDrawColor(renderer, mark.r, mark.g, mark.b, scaled_alpha(mark.a, alpha));
+  const SDL_Rect box = pixel_rect(rect);
+  if (box.w < 2 || box.h < 2) return;
+  const int right = box.x + box.w - 1;
+  const int bottom = box.y + box.h - 1;
+  SDL_RenderDrawLine(renderer, box.x, box.y, right, bottom);
+  SDL_RenderDrawLine(renderer, right, box.y, box.x, bottom);
+}
+
+void draw(SDL_Renderer* renderer, DrawCaches&, const DrawRect& command) {
+  const Color& c = command.color;
+  fill_rect(renderer, command.rect, {c.r, c.g, c.b, c.a}, command.corner_radius);
+}
+
+void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
+  if (command.alpha <= 0) return;
+  SDL_Texture* texture = caches.images.get(renderer, command.path);
+  if (texture == nullptr) {
+    draw_placeholder(renderer, command.rect, command.alpha);
+    return;
+  }
+  const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),
+                         static_cast<float>(command.rect.w), static_cast<float>(command.rect.h)};
+  SDL_SetTextureAlphaMod(texture, scaled_alpha(255, command.alpha));
+  SDL_RenderCopyF(renderer, texture, nullptr, &target);
+}
+
+void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawText& command) {
+  if (command.color.a == 0) return;
+  const TextTexture text = caches.texts.get(renderer, command);
+  if (text.texture == nullptr) return;
+  const Rect& box = command.box;
+  const double x = command.align == TextAlign::Centre ? box.x + (box.w - text.width) / 2 : box.x;
+  const double y = box.y + (box.h - text.height) / 2;
+  // Whole pixels: glyphs sampled between pixels turn soft.
+  const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                        text.width, text.height};
+  SDL_SetTextureAlphaMod(text.texture, command.color.a);
+  SDL_RenderCopy(renderer, text.texture, nullptr, &target);
+}
+
+}  // namespace
+
+void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame) {
+  const Color& clear = frame.clear;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer);
+  for (const DrawCommand& command : frame.commands) {
+    std::visit([&](const auto& each) { draw(renderer, caches, each); }, command);
+  }
+}
+
+}  // namespace platform::sdl

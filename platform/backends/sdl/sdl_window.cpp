@@ -1,0 +1,217 @@
+#include "platform/backends/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+#include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/png_file.h"
+#include "platform/backends/sdl/sdl_audio.h"
+#include "platform/backends/sdl/sdl_draw.h"
+#include "platform/backends/sdl/sdl_events.h"
+#include "platform/backends/sdl/sdl_handles.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr Uint32 kVideoSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// The Backend the core draws through; it borrows the renderer from the window.
+class WindowBackend final : public Backend {
+ public:
+  WindowBackend(SDL_Renderer* renderer, const std::filesystem::path& asset_root, Vec2 viewport)
+      : renderer_(renderer), caches_(asset_root), audio_(asset_root), viewport_(viewport) {}
+  ~WindowBackend() override { caches_.drop_textures(); }
+
+  Vec2 viewport() const override { return viewport_; }
+  void set_viewport(Vec2 viewport) { viewport_ = viewport; }
+  void drop_textures() { caches_.drop_textures(); }
+
+  bool preload_image(const std::string& path) override {
+    return caches_.images.preload(renderer_, path);
+  }
+  bool load_sound(const std::string& path) override { return audio_.load(path); }
+  void play_sound(const std::string& path) override { audio_.play(path); }
+  void present(const DrawList& frame) override {
+    draw_frame(renderer_, caches_, frame);
+    SDL_RenderPresent(renderer_);
+  }
+  bool screenshot(const DrawList& frame, const std::string& file) override;
+
+ private:
+  SDL_Renderer* renderer_;
+  DrawCaches caches_;
+  AudioMixer audio_;
+  Vec2 viewport_;
+};
+
+// Reads back what was drawn before presenting it, so the file is the frame on screen.
+bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
+  draw_frame(renderer_, caches_, frame);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SurfacePtr surface{
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
+  const bool read = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                    surface->pixels, surface->pitch) == 0;
+  SDL_RenderPresent(renderer_);
+  if (!read) {
+    std::fprintf(stderr, "memory-run: cannot read the window back: %s\n", SDL_GetError());
+    return false;
+  }
+  return write_png(surface.get(), file);
+}
+
+class SdlWindowImpl final : public SdlWindow {
+ public:
+  SdlWindowImpl(WindowPtr window, RendererPtr renderer, const std::filesystem::path& asset_root);
+  ~SdlWindowImpl() override;
+
+  Backend& backend() override { return *backend_; }
+  void poll(std::vector<InputEvent>& out) override;
+  void wait_for_event(Micros timeout) override;
+  void wake() override;
+  Micros now() const override;
+  bool vsync() const override { return vsync_; }
+
+ private:
+  void take(const SDL_Event& event, std::vector<InputEvent>& out);
+
+  MediaLibraries libraries_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<WindowBackend> backend_;
+  Uint32 wake_event_ = 0;
+  bool vsync_ = false;
+  Uint64 start_ticks_ = SDL_GetPerformanceCounter();
+  Uint64 ticks_per_second_ = SDL_GetPerformanceFrequency();
+  // An event that wait_for_event() took off the queue to see it; poll() hands it on first.
+  std::optional<SDL_Event> waited_;
+};
+
+Vec2 window_size(SDL_Window* window) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+SdlWindowImpl::SdlWindowImpl(WindowPtr window, RendererPtr renderer,
+                             const std::filesystem::path& asset_root)
+    : window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      backend_(std::make_unique<WindowBackend>(renderer_.get(), asset_root,
+                                               window_size(window_.get()))),
+      wake_event_(SDL_RegisterEvents(1)) {
+  SDL_RendererInfo info{};
+  vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  ignore_unused_events();
+}
+
+SdlWindowImpl::~SdlWindowImpl() {
+  // Textures and audio before their renderer and subsystems, the window last of SDL.
+  backend_.reset();
+  renderer_.reset();
+  window_.reset();
+  SDL_QuitSubSystem(kVideoSubsystems);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    backend_->set_viewport({static_cast<double>(event.window.data1),
+                            static_cast<double>(event.window.data2)});
+  }
+  if (event.type == SDL_RENDER_DEVICE_RESET) backend_->drop_textures();
+  if (auto input = to_input_event(event, backend_->viewport())) out.push_back(*input);
+}
+
+void SdlWindowImpl::poll(std::vector<InputEvent>& out) {
+  if (waited_) take(*std::exchange(waited_, std::nullopt), out);
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) take(event, out);
+}
+
+void SdlWindowImpl::wait_for_event(Micros timeout) {
+  if (waited_ || timeout <= 0) return;
+  // Rounded up: waking a little early would only spin on a timer that is not yet due.
+  const Micros ms = (timeout + 999) / 1000;
+  const int wait_ms = ms >= INT_MAX ? -1 : static_cast<int>(ms);
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, wait_ms) != 0) waited_ = event;
+}
+
+void SdlWindowImpl::wake() {
+  if (wake_event_ == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = wake_event_;
+  // SDL_PushEvent is safe from any thread and breaks a wait in progress.
+  if (SDL_PushEvent(&event) < 0) {
+    std::fprintf(stderr, "memory-run: cannot wake the event loop: %s\n", SDL_GetError());
+  }
+}
+
+Micros SdlWindowImpl::now() const {
+  // Split, so that ticks * 10^6 cannot overflow on a nanosecond counter.
+  const Uint64 ticks = SDL_GetPerformanceCounter() - start_ticks_;
+  const Uint64 seconds = ticks / ticks_per_second_;
+  const Uint64 rest = ticks % ticks_per_second_;
+  return static_cast<Micros>(seconds * kMicrosPerSecond + rest * kMicrosPerSecond / ticks_per_second_);
+}
+
+// Without any display SDL quietly picks a driver that shows nothing; a player would see no
+// window at all, so that counts as no display unless SDL_VIDEODRIVER asked for it.
+bool fell_back_to_no_display() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (asked != nullptr && *asked != '\0') return false;
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+RendererPtr create_renderer(SDL_Window* window) {
+  // Index -1 lets SDL choose, and honours SDL_RENDER_DRIVER / SDL_HINT_RENDER_DRIVER.
+  RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
+  if (!renderer) {
+    std::fprintf(stderr, "memory-run: no vsync renderer (%s), trying without\n", SDL_GetError());
+    renderer.reset(SDL_CreateRenderer(window, -1, 0));
+  }
+  return renderer;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
+                                           const std::filesystem::path& asset_root,
+                                           std::string& error) {
+  if (SDL_InitSubSystem(kVideoSubsystems) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (fell_back_to_no_display()) {
+    error = std::string("no display: only SDL's ") + SDL_GetCurrentVideoDriver() +
+            " video driver started (set DISPLAY, or SDL_VIDEODRIVER to insist)";
+    SDL_QuitSubSystem(kVideoSubsystems);
+    return nullptr;
+  }
+  // A click that focuses the window is also a click in the game.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  WindowPtr window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                                    static_cast<int>(size.y), SDL_WINDOW_RESIZABLE)};
+  RendererPtr renderer = window ? create_renderer(window.get()) : nullptr;
+  if (!renderer) {
+    error = std::string(window ? "no renderer: " : "cannot open a window: ") + SDL_GetError();
+    renderer.reset();
+    window.reset();
+    SDL_QuitSubSystem(kVideoSubsystems);
+    return nullptr;
+  }
+  return std::make_unique<SdlWindowImpl>(std::move(window), std::move(renderer), asset_root);
+}
+
+}  // namespace platform::sdl

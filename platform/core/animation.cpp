@@ -1,0 +1,59 @@
+#include "platform/core/animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/element.h"
+#include "platform/core/tween.h"
+
+namespace platform {
+
+double Track::value_at(Micros t) const {
+  if (keys.empty()) return 0;
+  if (t <= keys.front().at) return keys.front().value;
+  if (t >= keys.back().at) return keys.back().value;
+  // Here front().at < t < back().at, so `next` is a real key strictly later than `prev`.
+  const auto next = std::upper_bound(keys.begin(), keys.end(), t,
+                                     [](Micros when, const Keyframe& key) { return when < key.at; });
+  const auto prev = next - 1;
+  const Micros span = next->at - prev->at;
+  const Micros into = t - prev->at;
+  switch (interpolation) {
+    case Interpolation::Discrete:
+      return prev->value;
+    case Interpolation::Sine:
+      return ease_sine_in_out(prev->value, next->value, into, span);
+    case Interpolation::Linear:
+      break;
+  }
+  return prev->value +
+         (next->value - prev->value) * static_cast<double>(into) / static_cast<double>(span);
+}
+
+void apply_property(Element& element, Property property, double value) {
+  switch (property) {
+    case Property::PositionX:
+      element.position.x = value;
+      break;
+    case Property::PositionY:
+      element.position.y = value;
+      break;
+    case Property::ScaleX:
+      element.scale.x = value;
+      break;
+    case Property::ScaleY:
+      element.scale.y = value;
+      break;
+    case Property::Alpha:
+      element.alpha = value;
+      break;
+    case Property::Visible:
+      element.set_visible(value >= 0.5);
+      break;
+    case Property::Z:
+      element.z = static_cast<int>(std::lround(value));
+      break;
+  }
+}
+
+}  // namespace platform

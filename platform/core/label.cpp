@@ -1,0 +1,37 @@
+#include "platform/core/label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/core/markup.h"
+
+namespace platform {
+
+namespace {
+
+Color faded(Color color, double alpha) {
+  color.a = static_cast<std::uint8_t>(std::lround(std::clamp(color.a * alpha, 0.0, 255.0)));
+  return color;
+}
+
+}  // namespace
+
+Label::Label(std::string name, Vec2 size, int text_size_px)
+    : Element(std::move(name)), size(size), text_size_px(text_size_px) {}
+
+void Label::draw(DrawList& out, const Transform& at) const {
+  Markup markup = parse_markup(text);
+  if (markup.plain.empty()) return;
+  const int size_px = std::max(1, static_cast<int>(std::lround(text_size_px * at.scale.y)));
+  out.commands.emplace_back(DrawText{std::move(markup.plain), at.apply(Rect{0, 0, size.x, size.y}),
+                                     size_px, faded(color, at.alpha),
+                                     markup.centred ? TextAlign::Centre : TextAlign::Left});
+}
+
+void Label::describe(Json& out) const {
+  Element::describe(out);
+  out["text"] = text;
+}
+
+}  // namespace platform

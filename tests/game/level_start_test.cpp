@@ -1,0 +1,79 @@
+// The start of a board: labels and countdown at their first values, and four random
+// pairs of the level's set dealt into the two-by-four grid around the view's centre.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "Game_world/scripts/main.h"
+#include "platform/core/label.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using test_support::GameHarness;
+
+TEST(LevelStartTest, DealsFourFacesOfTheSetTwiceEachIntoTheGrid) {
+  GameHarness game(11);
+  game::Level& level = game.level();
+  const auto set = game::main_board_config().Textures;
+
+  ASSERT_EQ(level.cards.size(), 8U);
+  EXPECT_EQ(level.cards, level.dealt());
+  std::map<std::string, int> per_face;
+  for (int index = 0; index < 8; ++index) {
+    const game::Card& card = game.card(index);
+    EXPECT_EQ(card.index, index);
+    EXPECT_EQ(level.cards[static_cast<std::size_t>(index)], &card);
+    EXPECT_TRUE(card.can_control);
+    EXPECT_FALSE(card.face_up());
+    EXPECT_FALSE(card.find("Obverse")->visible());
+    ++per_face[card.face()];
+    // Exact halves of the 1280×720 view, centre of the card.
+    const int row = index / 4;
+    const int col = index % 4;
+    EXPECT_EQ(card.position, (platform::Vec2{640 - 220 + 150.0 * col, 360 - 100 + 250.0 * row}));
+    EXPECT_EQ(card.button().screen_rect().centre(), card.position);
+  }
+  ASSERT_EQ(level.textures.size(), 4U);
+  for (const std::string& face : level.textures) {
+    EXPECT_EQ(per_face[face], 2) << face;
+    EXPECT_NE(std::find(set.begin(), set.end(), face), set.end()) << face;
+  }
+  EXPECT_EQ(per_face.size(), 4U);
+  EXPECT_TRUE(game.missing_assets().empty()) << game.missing_assets().front();
+}
+
+TEST(LevelStartTest, SeededDealIsTheDocumentedDrawAndReplays) {
+  // Scripted runs replay a board from its seed: the deal seeds, shuffles the set, seeds
+  // again (the next seed) and shuffles the eight cards, nothing more.
+  constexpr std::uint64_t kSeed = 42;
+  platform::Random random(kSeed);
+  std::vector<std::string> set = game::main_board_config().Textures;
+  random.seed_from_clock();
+  random.shuffle(set);
+  std::vector<std::string> deck;
+  for (int face = 0; face < 4; ++face) deck.insert(deck.end(), 2, set[static_cast<std::size_t>(face)]);
+  random.seed_from_clock();
+  random.shuffle(deck);
+
+  for (int run = 0; run < 2; ++run) {
+    GameHarness game(kSeed);
+    EXPECT_EQ(game.level().textures, std::vector<std::string>(set.begin(), set.begin() + 4));
+    for (int index = 0; index < 8; ++index) {
+      EXPECT_EQ(game.card(index).face(), deck[static_cast<std::size_t>(index)]) << index;
+    }
+  }
+}
+
+TEST(LevelStartTest, FirstBoardShowsScoreZeroAndTheFullTime) {
+  GameHarness game;
+  EXPECT_EQ(game.element<platform::Label>("Score").text, "[center] 0 [/center]");
+  EXPECT_EQ(game.element<platform::Label>("count_down").text, "[center] TIME: 30[/center]");
+  EXPECT_TRUE(game.element<platform::Timer>("countdown_timer").running());
+  EXPECT_FALSE(game.element<platform::Element>("GameOver").visible());
+  EXPECT_FALSE(game.element<platform::Element>("pause").visible());
+  EXPECT_EQ(game.count_events("anim "), 0);  // nothing plays on the cards at the start
+}
+
+}  // namespace

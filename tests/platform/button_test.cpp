@@ -1,0 +1,117 @@
+#include "platform/core/button.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/core/platform.h"
+#include "platform/core/screen.h"
+
+namespace platform {
+namespace {
+
+TEST(Button, ReportsOnlyAReleaseOfAPressItTook) {
+  using Phase = PointerEvent::Phase;
+  struct Case {
+    const char* what;
+    Phase phase;
+    bool pressed_here;
+    bool disabled;
+    Vec2 pos;
+    int released;
+  };
+  const Case cases[] = {
+      {"press", Phase::Press, false, false, {50, 40}, 0},
+      {"release of its press", Phase::Release, true, false, {50, 40}, 1},
+      {"release of a press elsewhere", Phase::Release, false, false, {50, 40}, 0},
+      {"disabled", Phase::Release, true, true, {50, 40}, 0},
+      {"release outside", Phase::Release, true, false, {5, 40}, 0},
+  };
+  for (const Case& c : cases) {
+    Button button("Go", {100, 50});
+    button.position = {10, 20};
+    button.disabled = c.disabled;
+    int released = 0;
+    button.released.connect([&] { ++released; });
+    PointerEvent event{c.phase, c.pos, c.pressed_here};
+    button.on_pointer(event);
+    EXPECT_EQ(released, c.released) << c.what;
+  }
+}
+
+TEST(Button, DrawsARoundedColourWithCentredTextDimmedWhenDisabled) {
+  Button button("Go", {100, 50});
+  button.text = "Play";
+  const Transform at{{10, 20}, {2, 2}, 0.5};
+  DrawList enabled;
+  button.draw(enabled, at);
+  button.disabled = true;
+  DrawList disabled;
+  button.draw(disabled, at);
+
+  ASSERT_EQ(enabled.commands.size(), 2u);
+  const auto& rect = std::get<DrawRect>(enabled.commands[0]);
+  EXPECT_EQ((Vec2{rect.rect.x, rect.rect.y}), (Vec2{10, 20}));
+  EXPECT_EQ((Vec2{rect.rect.w, rect.rect.h}), (Vec2{200, 100}));
+  EXPECT_GT(rect.corner_radius, 0);
+  EXPECT_EQ(rect.color.a, 128);  // the tree's alpha reaches the colour
+  const auto& text = std::get<DrawText>(enabled.commands[1]);
+  EXPECT_EQ(text.text, "Play");
+  EXPECT_EQ(text.align, TextAlign::Centre);
+  EXPECT_EQ(text.box.w, 200);
+
+  const auto& dimmed = std::get<DrawRect>(disabled.commands[0]);
+  EXPECT_LT(dimmed.color.r + dimmed.color.g + dimmed.color.b,
+            rect.color.r + rect.color.g + rect.color.b);
+}
+
+TEST(Button, WithAnImageDrawsTheImageInsteadOfTheColour) {
+  Button button("Card", {80, 120});
+  button.image = "cards/back.png";
+  DrawList out;
+  button.draw(out, Transform{{0, 0}, {1, 1}, 0.25});
+  ASSERT_EQ(out.commands.size(), 1u);
+  const auto& image = std::get<DrawImage>(out.commands[0]);
+  EXPECT_EQ(image.path, "cards/back.png");
+  EXPECT_EQ(image.rect.h, 120);
+  EXPECT_EQ(image.alpha, 0.25);
+}
+
+TEST(Button, DescribesDisabledOnlyWhenItIsAndTextOnlyWhenThereIsSome) {
+  Button button("Go", {100, 50});
+  Json out;
+  button.describe(out);
+  EXPECT_EQ(out["kind"], "button");
+  EXPECT_FALSE(out.contains("disabled"));
+  EXPECT_FALSE(out.contains("text"));
+  button.disabled = true;
+  button.text = "Retry";
+  button.describe(out);
+  EXPECT_EQ(out["disabled"], true);
+  EXPECT_EQ(out["text"], "Retry");
+}
+
+TEST(Button, AnImageIsDecodedWhenTheButtonJoinsAScreen) {
+  std::vector<std::string> checked;
+  HeadlessBackend backend({1280, 720}, {}, [&](const std::string& path) {
+    checked.push_back(path);
+    return true;
+  });
+  std::ostringstream out;
+  Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
+  Screen screen("test", platform);
+  auto plain = std::make_unique<Button>("Plain", Vec2{10, 10});
+  auto pictured = std::make_unique<Button>("Card", Vec2{10, 10});
+  pictured->image = "cards/back.png";
+  screen.add_child(std::move(plain));
+  screen.add_child(std::move(pictured));
+  EXPECT_EQ(checked, std::vector<std::string>{"cards/back.png"});
+}
+
+}  // namespace
+}  // namespace platform

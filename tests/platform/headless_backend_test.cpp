@@ -1,0 +1,49 @@
+#include "platform/backends/headless/headless_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace platform {
+namespace {
+
+TEST(HeadlessBackend, AMissingAssetIsRefusedAndToldOnce) {
+  const std::set<std::string> present{"cards/back.png", "sounds/flip.wav"};
+  HeadlessBackend backend({800, 600}, {},
+                          [&](const std::string& path) { return present.contains(path); });
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(backend.preload_image("cards/back.png"));
+  EXPECT_TRUE(backend.load_sound("sounds/flip.wav"));
+  EXPECT_FALSE(backend.preload_image("cards/gone.png"));
+  EXPECT_FALSE(backend.preload_image("cards/gone.png"));
+  EXPECT_FALSE(backend.load_sound("sounds/gone.wav"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "memory-run: cannot load image cards/gone.png\n"
+            "memory-run: cannot load sound sounds/gone.wav\n");
+}
+
+TEST(HeadlessBackend, WithoutAFileCheckEveryAssetLoads) {
+  HeadlessBackend backend;
+  EXPECT_TRUE(backend.preload_image("anything.png"));
+  EXPECT_TRUE(backend.load_sound("anything.wav"));
+}
+
+TEST(HeadlessBackend, ScreenshotsGoThroughTheRasterizerAtTheViewportSize) {
+  EXPECT_FALSE(HeadlessBackend().screenshot({}, "/tmp/unused.png"));
+  Vec2 drawn_size;
+  std::string drawn_file;
+  HeadlessBackend backend({320, 200}, [&](const DrawList&, Vec2 size, const std::string& file) {
+    drawn_size = size;
+    drawn_file = file;
+    return true;
+  });
+  backend.set_viewport({640, 480});
+  EXPECT_TRUE(backend.screenshot({}, "shot.png"));
+  EXPECT_EQ(drawn_size, (Vec2{640, 480}));
+  EXPECT_EQ(drawn_file, "shot.png");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/core/sound_player.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/core/platform.h"
+#include "platform/core/screen.h"
+
+namespace platform {
+namespace {
+
+TEST(SoundPlayer, LoadsOnJoiningAScreenAndRecordsEveryPlay) {
+  std::vector<std::string> checked;
+  HeadlessBackend backend({1280, 720}, {}, [&](const std::string& path) {
+    checked.push_back(path);
+    return true;
+  });
+  std::ostringstream out;
+  Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
+  Screen screen("test", platform);
+  auto& board = screen.add<Element>("Board");
+  auto& click = board.add<SoundPlayer>("Click", "sounds/click.wav");
+  EXPECT_EQ(checked, std::vector<std::string>{"sounds/click.wav"});
+
+  click.play();
+  click.play();
+  EXPECT_EQ(platform.events().take(),
+            (std::vector<std::string>{"sound Board/Click", "sound Board/Click"}));
+  EXPECT_EQ(backend.played(),
+            (std::vector<std::string>{"sounds/click.wav", "sounds/click.wav"}));
+}
+
+TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {
+  HeadlessBackend backend({1280, 720}, {}, [](const std::string&) { return false; });
+  std::ostringstream out;
+  Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
+  Screen screen("test", platform);
+  testing::internal::CaptureStderr();
+  auto& click = screen.add<SoundPlayer>("Click", "sounds/gone.wav");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "memory-run: cannot load sound sounds/gone.wav\n");
+  click.play();
+  EXPECT_EQ(platform.events().take(), std::vector<std::string>{"sound Click"});
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "support/game_harness.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+#include "Game_world/scripts/level_timing.h"
+#include "Game_world/scripts/main.h"
+
+namespace test_support {
+namespace {
+
+std::filesystem::path fresh_dir() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("memory-run-game-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+std::int64_t frames_for(platform::Micros micros) {
+  return (micros * platform::kFrameHz + platform::kMicrosPerSecond - 1) / platform::kMicrosPerSecond;
+}
+
+GameHarness::GameHarness(std::uint64_t seed, game::LevelConfig config)
+    : data_dir_(fresh_dir()),
+      backend_({1280, 720}, {},
+               [this](const std::string& path) {
+                 const bool found =
+                     std::filesystem::exists(std::filesystem::path(MEMORY_RUN_TEST_ASSETS) / path);
+                 if (!found) missing_assets_.push_back(path);
+                 return found;
+               }),
+      platform_(backend_, platform::UserFiles(data_dir_), platform::Random(seed), out_) {
+  game::register_level(screens(), global, game::kMainBoardPath, game::kMainBoardName,
+                       std::move(config));
+  screens().switch_to(game::kMainBoardPath);
+  screens().apply_pending();
+  collect_events();
+}
+
+GameHarness::~GameHarness() {
+  std::error_code ignored;
+  std::filesystem::remove_all(data_dir_, ignored);
+}
+
+game::Level& GameHarness::level() {
+  auto* level = dynamic_cast<game::Level*>(screens().current());
+  if (level == nullptr) throw std::runtime_error("the current screen is no level");
+  return *level;
+}
+
+game::Card& GameHarness::card(int index) {
+  return element<game::Card>("card:" + std::to_string(index));
+}
+
+void GameHarness::frames(std::int64_t count) {
+  for (std::int64_t i = 0; i < count; ++i) {
+    platform_.frame(next_frame_micros());
+    ++frame_index_;
+  }
+  collect_events();
+}
+
+void GameHarness::long_frame(platform::Micros dt) {
+  platform_.frame(dt);
+  collect_events();
+}
+
+platform::Micros GameHarness::next_frame_micros() const {
+  return platform::frame_start_micros(frame_index_ + 1) - platform::frame_start_micros(frame_index_);
+}
+
+void GameHarness::release_card(int index) {
+  const platform::Vec2 at = card(index).button().screen_rect().centre();
+  screens().pointer(platform::PointerEvent::Phase::Press, at);
+  screens().pointer(platform::PointerEvent::Phase::Release, at);
+  collect_events();
+}
+
+void GameHarness::release(std::string_view path) {
+  const platform::Vec2 at = element<platform::Element>(path).screen_rect().centre();
+  screens().pointer(platform::PointerEvent::Phase::Press, at);
+  screens().pointer(platform::PointerEvent::Phase::Release, at);
+  collect_events();
+}
+
+bool GameHarness::busy() {
+  if (element<platform::Timer>("DeleteTimer").running() ||
+      element<platform::Timer>("TurnBackTimer").running()) {
+    return true;
+  }
+  const auto& dealt = level().dealt();
+  return std::any_of(dealt.begin(), dealt.end(),
+                     [](const game::Card* card) { return card->animator().playing().has_value(); });
+}
+
+void GameHarness::settle() {
+  // Far more than any resolution takes; a board still busy then is a fault to report.
+  constexpr std::int64_t kMaxFrames = 10 * platform::kFrameHz;
+  for (std::int64_t i = 0; i < kMaxFrames && busy(); ++i) frames(1);
+  if (busy()) throw std::runtime_error("the board never settled");
+}
+
+void GameHarness::clear_board() {
+  for (const auto& [first, second] : pairs()) {
+    release_card(first);
+    release_card(second);
+    frames(frames_for(game::timing::kFlipMicros + game::timing::kDeleteTimerMicros));
+  }
+}
+
+std::vector<std::array<int, 2>> GameHarness::pairs() {
+  std::vector<std::array<int, 2>> found;
+  for (const std::string& face : level().textures) {
+    std::vector<int> holders;
+    for (const game::Card* dealt : level().dealt()) {
+      if (dealt->face() == face) holders.push_back(dealt->index);
+    }
+    if (holders.size() != 2) throw std::runtime_error("a face must lie on exactly two cards");
+    found.push_back({holders[0], holders[1]});
+  }
+  return found;
+}
+
+const std::vector<std::string>& GameHarness::events() {
+  collect_events();
+  return events_;
+}
+
+int GameHarness::count_events(std::string_view prefix) {
+  int count = 0;
+  for (const std::string& event : events()) count += event.starts_with(prefix) ? 1 : 0;
+  return count;
+}
+
+void GameHarness::collect_events() {
+  for (std::string& event : platform_.events().take()) events_.push_back(std::move(event));
+}
+
+}  // namespace test_support

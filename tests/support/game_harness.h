@@ -1,0 +1,94 @@
+#pragma once
+// A level screen on the headless platform: a seeded generator (so the deal is known), a
+// private data folder, the generated assets, and one Global, as the program has them.
+//
+//   GameHarness game;                 // the unrecorded board, started
+//   auto [a, b] = game.pairs()[0];    // grid indices of the first face's two cards
+//   game.release_card(a);  game.frames(15);
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Game_world/scenes/card.h"
+#include "Game_world/scripts/global.h"
+#include "Game_world/scripts/level.h"
+#include "Game_world/scripts/level_config.h"
+#include "Game_world/scripts/main.h"
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/core/platform.h"
+
+namespace test_support {
+
+/// Whole frames that cover `micros` of game time.
+std::int64_t frames_for(platform::Micros micros);
+
+class GameHarness {
+ public:
+  explicit GameHarness(std::uint64_t seed = 1, game::LevelConfig config = game::main_board_config());
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  game::Global global;
+
+  platform::Platform& platform() { return platform_; }
+  platform::ScreenManager& screens() { return platform_.screens(); }
+  platform::HeadlessBackend& backend() { return backend_; }
+  game::Level& level();
+  game::Card& card(int index);
+  template <typename T>
+  T& element(std::string_view path) {
+    return *checked(level().find_as<T>(path), path);
+  }
+
+  void frames(std::int64_t count);
+  /// One frame lasting `dt`, as after a stall.
+  void long_frame(platform::Micros dt);
+  std::int64_t frame_index() const { return frame_index_; }
+  /// The next frame's length.
+  platform::Micros next_frame_micros() const;
+  /// Press and release at the centre of the card's button, as a player would.
+  void release_card(int index);
+  void release(std::string_view path);
+  /// True while a resolution timer runs or a card animates.
+  bool busy();
+  /// Runs frames until the board is no longer busy (a bounded number of them).
+  void settle();
+  /// Finds the four pairs, one after the other; the screen has reloaded when it returns.
+  void clear_board();
+
+  /// Grid indices of the two cards of each face, in the order the faces were drawn.
+  std::vector<std::array<int, 2>> pairs();
+
+  /// Events recorded since the harness started, oldest first.
+  const std::vector<std::string>& events();
+  int count_events(std::string_view prefix);
+  std::string output() const { return out_.str(); }
+  const std::vector<std::string>& missing_assets() const { return missing_assets_; }
+
+ private:
+  template <typename T>
+  static T* checked(T* found, std::string_view path);
+  void collect_events();
+
+  std::filesystem::path data_dir_;
+  std::ostringstream out_;
+  std::vector<std::string> missing_assets_;
+  std::vector<std::string> events_;
+  platform::HeadlessBackend backend_;
+  platform::Platform platform_;
+  std::int64_t frame_index_ = 0;
+};
+
+template <typename T>
+T* GameHarness::checked(T* found, std::string_view path) {
+  if (found == nullptr) throw std::runtime_error("no element at " + std::string(path));
+  return found;
+}
+
+}  // namespace test_support

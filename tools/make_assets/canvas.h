@@ -1,0 +1,62 @@
+#pragma once
+// A small float RGBA image that shapes are painted into, pixel by pixel.
+//
+//   Canvas card(136, 204);
+//   card.paint({0, 0, 136, 204}, [](Vec2 p) { return Color{...}; });  // p = pixel centre
+//   std::vector<std::uint8_t> rgba = card.to_rgba8();
+//
+// Painting composites "source over": the callback returns a colour whose alpha already
+// includes the shape's coverage of that pixel.
+#include <cstdint>
+#include <vector>
+
+#include "color.h"
+
+namespace make_assets {
+
+/// Half-open pixel rectangle [x0, x1) x [y0, y1).
+struct PixelRect {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+};
+
+class Canvas {
+ public:
+  Canvas(int width, int height, Color fill = {0, 0, 0, 0});
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color& at(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+  Color at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+
+  void blend(int x, int y, Color source);
+
+  /// Calls `colour_at(pixel_centre)` for every pixel of `area` (clipped) and blends the result.
+  template <class ColourAt>
+  void paint(PixelRect area, ColourAt&& colour_at) {
+    const PixelRect r = clip(area);
+    for (int y = r.y0; y < r.y1; ++y) {
+      for (int x = r.x0; x < r.x1; ++x) {
+        const Color c = colour_at(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+        if (c.a > 0.0f) blend(x, y, c);
+      }
+    }
+  }
+
+  /// Row-major 8-bit RGBA, rounded; what SDL surfaces and the image writers take.
+  std::vector<std::uint8_t> to_rgba8() const;
+
+ private:
+  PixelRect clip(PixelRect r) const;
+
+  int width_;
+  int height_;
+  std::vector<Color> pixels_;
+};
+
+/// The pixel rectangle covering a circle of `radius` around `centre`, plus a margin.
+PixelRect around(Vec2 centre, float radius);
+
+}  // namespace make_assets

@@ -1,0 +1,73 @@
+// make_assets OUTDIR: paints the card faces and back and synthesises the sounds into OUTDIR.
+// Runs at build time; everything is computed, nothing is read, and the same inputs give the
+// same files. Stops at the first file it cannot write, with one line on stderr.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "card_back.h"
+#include "card_face.h"
+#include "card_sets.h"
+#include "image_file.h"
+#include "output_file.h"
+#include "tone.h"
+#include "wav_writer.h"
+
+namespace make_assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool write_faces(const fs::path& cards, std::string& error) {
+  for (const CardSet& set : card_sets()) {
+    const Canvas background = paint_face_background(set);
+    for (int i = 0; i < kSymbolCount; ++i) {
+      const std::string name = std::string(set.stem) + "card" + std::to_string(i + 1) + ".JPG";
+      if (!save_image(paint_face(set, background, i), ImageFormat::kJpeg,
+                      cards / set.folder / name, error)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool write_sound(const fs::path& path, const std::vector<float>& samples, std::string& error) {
+  return write_bytes(path, encode_wav(samples, kSampleRate_hz), error);
+}
+
+bool write_all(const fs::path& out, std::string& error) {
+  const fs::path cards = out / "sprites" / "cards";
+  const fs::path sounds = out / "sounds";
+  return write_faces(cards, error) &&
+         save_image(paint_card_back(), ImageFormat::kPng, cards / "back.png", error) &&
+         write_sound(sounds / "flip.wav", make_flip_sound(), error) &&
+         write_sound(sounds / "find.wav", make_find_sound(), error) &&
+         write_sound(sounds / "miss.wav", make_miss_sound(), error);
+}
+
+}  // namespace
+}  // namespace make_assets
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_assets OUTDIR\n");
+    return 2;
+  }
+  constexpr int kFormats = IMG_INIT_JPG | IMG_INIT_PNG;
+  if ((IMG_Init(kFormats) & kFormats) != kFormats) {
+    std::fprintf(stderr, "make_assets: JPEG/PNG support unavailable: %s\n", IMG_GetError());
+    return 1;
+  }
+  std::string error;
+  const bool ok = make_assets::write_all(argv[1], error);
+  IMG_Quit();
+  if (!ok) {
+    std::fprintf(stderr, "make_assets: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
