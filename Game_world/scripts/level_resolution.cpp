@@ -54,20 +54,12 @@ void Level::streak() {
 }
 
 void Level::on_delete_timeout() {
-  // Only the found pair leaves. A card that reported while the pair was resolving was
-  // never matched: taking it off would strand its twin and leave a board that cannot be
-  // cleared, so it turns back and stays in play.
-  const Card* first = open_cards.size() >= 2 ? open_cards[0] : nullptr;
-  const Card* second = open_cards.size() >= 2 ? open_cards[1] : nullptr;
+  // Every open card leaves, the extra ones that reported during the find as well: their
+  // twins stay behind without a partner, and such a board runs out its countdown.
   for (Card* card : open_cards) {
-    if (card != first && card != second) {
-      card->animator().play(kTurnBack);
-      continue;
-    }
-    const auto in_play = std::find(cards.begin(), cards.end(), card);
-    if (in_play == cards.end()) continue;  // a pair card standing twice is off already
     card->animator().play(kDelete);
-    cards.erase(in_play);
+    const auto in_play = std::find(cards.begin(), cards.end(), card);
+    if (in_play != cards.end()) cards.erase(in_play);
   }
   continue_control();
 }

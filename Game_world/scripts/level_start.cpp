@@ -24,12 +24,15 @@ void Level::deal() {
   random.shuffle(Textures);
   textures.assign(Textures.begin(), Textures.begin() + kPairsPerBoard);
 
-  // Two of each face, side by side, in the order of `textures`. An element is named for
-  // life when it is made and a card is named by its place in the grid, so the deck is
-  // shuffled as faces and each card is made once its place is known. A shuffle draws the
-  // same numbers for any eight items, so this is the board a shuffle of the cards gives.
-  std::vector<std::string> deck;
-  for (const std::string& face : textures) deck.insert(deck.end(), 2, face);
+  // Two cards per face, side by side, in the order of `textures`. They are held here
+  // until placed: a card joins the screen, and takes its grid name, only in the placing.
+  std::vector<std::unique_ptr<Card>> deck;
+  for (const std::string& face : textures) {
+    for (int twin = 0; twin < 2; ++twin) {
+      deck.push_back(make_card(kCardResource, global_));
+      deck.back()->set_face(face);
+    }
+  }
   random.seed_from_clock();
   random.shuffle(deck);
 
@@ -37,9 +40,9 @@ void Level::deal() {
   for (int row = 0; row < ROW; ++row) {
     for (int col = 0; col < COL; ++col) {
       const int index = col + row * COL;
-      std::unique_ptr<Card> made = make_card("card:" + std::to_string(index), global_);
+      std::unique_ptr<Card>& made = deck[static_cast<std::size_t>(index)];
+      made->set_name("card:" + std::to_string(index));
       made->index = index;
-      made->set_face(deck[static_cast<std::size_t>(index)]);
       made->position = {viewport.x / 2 - 220 + 150.0 * col, viewport.y / 2 - 100 + 250.0 * row};
       auto& card = static_cast<Card&>(add_child(std::move(made)));
       cards.push_back(&card);

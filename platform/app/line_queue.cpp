@@ -1,31 +1,65 @@
 #include "platform/app/line_queue.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
 namespace platform {
 
-LineQueue::LineQueue(std::unique_ptr<std::istream> owned, std::istream& input,
-                     std::function<void()> arrived)
-    : owned_(std::move(owned)), input_(input), arrived_(std::move(arrived)) {
+LineQueue::LineQueue(int fd, bool owned, std::function<void()> arrived)
+    : fd_(fd), owned_(owned), arrived_(std::move(arrived)) {
+  if (pipe(stop_pipe_) != 0) stop_pipe_[0] = stop_pipe_[1] = -1;
   reader_ = std::thread([this] { read_all(); });
 }
 
 LineQueue::~LineQueue() {
-  // A reader blocked on a terminal cannot be interrupted; the process is ending anyway.
-  if (reader_.joinable()) reader_.detach();
+  if (stop_pipe_[1] >= 0) {
+    const char stop = 's';
+    [[maybe_unused]] const auto written = write(stop_pipe_[1], &stop, 1);
+  }
+  reader_.join();
+  for (const int end : stop_pipe_) {
+    if (end >= 0) close(end);
+  }
+  if (owned_) close(fd_);
+}
+
+void LineQueue::push_complete_lines(std::string& pending, bool at_end) {
+  std::size_t start = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    for (std::size_t newline; (newline = pending.find('\n', start)) != std::string::npos;) {
+      lines_.push_back(pending.substr(start, newline - start));
+      start = newline + 1;
+    }
+    pending.erase(0, start);
+    if (at_end) {
+      if (!pending.empty()) lines_.push_back(std::move(pending));
+      ended_ = true;
+    }
+  }
+  arrived_();
 }
 
 void LineQueue::read_all() {
-  for (std::string line; std::getline(input_, line);) {
-    {
-      const std::lock_guard lock(mutex_);
-      lines_.push_back(std::move(line));
+  std::string pending;
+  std::array<char, 4096> buffer{};
+  while (true) {
+    std::array<pollfd, 2> watch{{{fd_, POLLIN, 0}, {stop_pipe_[0], POLLIN, 0}}};
+    if (poll(watch.data(), stop_pipe_[0] >= 0 ? 2 : 1, -1) < 0) {
+      if (errno == EINTR) continue;
+      break;
     }
-    arrived_();
+    if (watch[1].revents != 0) return;  // the queue is going away
+    const ssize_t got = read(fd_, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    pending.append(buffer.data(), static_cast<std::size_t>(got));
+    push_complete_lines(pending, false);
   }
-  {
-    const std::lock_guard lock(mutex_);
-    ended_ = true;
-  }
-  arrived_();
+  push_complete_lines(pending, true);
 }
 
 std::optional<std::string> LineQueue::pop() {

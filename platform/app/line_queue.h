@@ -1,10 +1,9 @@
 #pragma once
 // Script lines read on a thread of their own, so that a windowed game keeps drawing
-// while it waits for the next line. Only the reading happens off the main thread.
+// while it waits for the next line. Only the reading happens off the main thread, and the
+// reader can be stopped while it waits on a pipe, so nothing outlives the queue.
 #include <deque>
 #include <functional>
-#include <istream>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,8 +13,9 @@ namespace platform {
 
 class LineQueue {
  public:
-  /// Reads `input` until its end; `arrived` runs on the reading thread after each line.
-  LineQueue(std::unique_ptr<std::istream> owned, std::istream& input, std::function<void()> arrived);
+  /// Reads file descriptor `fd` (closed at the end when `owned`) until its end;
+  /// `arrived` runs on the reading thread after each line and at the end.
+  LineQueue(int fd, bool owned, std::function<void()> arrived);
   ~LineQueue();
   LineQueue(const LineQueue&) = delete;
   LineQueue& operator=(const LineQueue&) = delete;
@@ -26,9 +26,11 @@ class LineQueue {
 
  private:
   void read_all();
+  void push_complete_lines(std::string& pending, bool at_end);
 
-  std::unique_ptr<std::istream> owned_;
-  std::istream& input_;
+  int fd_;
+  bool owned_;
+  int stop_pipe_[2] = {-1, -1};
   std::function<void()> arrived_;
   mutable std::mutex mutex_;
   std::deque<std::string> lines_;

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,11 +90,16 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
   return loop.run_script(*script, runner);
 }
 
-int run_windowed(const Options& options, const AppConfig& config, const std::string& first,
-                 std::unique_ptr<std::istream> script_file) {
+int run_windowed(const Options& options, const AppConfig& config, const std::string& first) {
+  int script_fd = 0;
+  if (options.script && *options.script != "-") {
+    script_fd = open(options.script->c_str(), O_RDONLY | O_CLOEXEC);
+    if (script_fd < 0) return fail_usage(config.executable, "cannot read script " + *options.script);
+  }
   std::string error;
   auto window = sdl::SdlWindow::open(config.title, kWindowSize, find_asset_root(), error);
   if (!window) {
+    if (script_fd > 0) close(script_fd);
     std::fprintf(stderr, "%s: %s\n", config.executable.c_str(), error.c_str());
     return 1;
   }
@@ -100,9 +108,8 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   start_first_screen(platform, config, first);
   WindowLoop loop(platform, *window);
   if (!options.script) return loop.run(nullptr, nullptr);
-  std::istream& input = script_file ? *script_file : std::cin;
   sdl::SdlWindow* waker = window.get();
-  LineQueue lines(std::move(script_file), input, [waker] { waker->wake(); });
+  LineQueue lines(script_fd, script_fd > 0, [waker] { waker->wake(); });
   ScriptRunner runner(platform, loop, config.describe_state);
   return loop.run(&runner, &lines);
 }
@@ -124,16 +131,14 @@ int run_app(int argc, char** argv, const AppConfig& config) {
   }
   const std::string first = options.screen.value_or(config.default_screen);
   if (!screen_exists(config, first)) return fail_usage(config.executable, "no screen at " + first);
+  if (!options.headless) return run_windowed(options, config, first);
   std::unique_ptr<std::istream> script_file;
   if (options.script && *options.script != "-") {
     script_file = open_script(*options.script);
     if (!script_file) return fail_usage(config.executable, "cannot read script " + *options.script);
   }
-  if (options.headless) {
-    std::istream* script = script_file ? script_file.get() : (options.script ? &std::cin : nullptr);
-    return run_headless(options, config, first, script);
-  }
-  return run_windowed(options, config, first, std::move(script_file));
+  std::istream* script = script_file ? script_file.get() : (options.script ? &std::cin : nullptr);
+  return run_headless(options, config, first, script);
 }
 
 }  // namespace platform

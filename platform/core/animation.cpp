@@ -13,8 +13,8 @@ double Track::value_at(Micros t) const {
   if (t <= keys.front().at) return keys.front().value;
   if (t >= keys.back().at) return keys.back().value;
   // Here front().at < t < back().at, so `next` is a real key strictly later than `prev`.
-  const auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                     [](Micros when, const Keyframe& key) { return when < key.at; });
+  const auto next = std::upper_bound(
+      keys.begin(), keys.end(), t, [](Micros when, const Keyframe& key) { return when < key.at; });
   const auto prev = next - 1;
   const Micros span = next->at - prev->at;
   const Micros into = t - prev->at;

@@ -13,9 +13,7 @@ void Animator::add_animation(std::string name, Animation animation) {
   animations_[std::move(name)] = std::move(animation);
 }
 
-bool Animator::has_animation(const std::string& name) const {
-  return animations_.contains(name);
-}
+bool Animator::has_animation(const std::string& name) const { return animations_.contains(name); }
 
 void Animator::play(const std::string& name, bool backwards) {
   const auto found = animations_.find(name);

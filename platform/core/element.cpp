@@ -14,6 +14,11 @@ Element::Element(std::string name, Platform& platform) : name_(std::move(name)),
 
 Element::~Element() = default;
 
+void Element::set_name(std::string name) {
+  assert(parent_ == nullptr && platform_ == nullptr && "rename an element before it joins a tree");
+  name_ = std::move(name);
+}
+
 Element& Element::root() {
   Element* node = this;
   while (node->parent_ != nullptr) node = node->parent_;

@@ -57,6 +57,8 @@ class Element {
   Element& operator=(const Element&) = delete;
 
   const std::string& name() const { return name_; }
+  /// Names an element that has not joined a tree yet (asserts otherwise).
+  void set_name(std::string name);
   Element* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   Element& root();

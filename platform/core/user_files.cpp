@@ -60,8 +60,8 @@ bool UserFiles::ensure_dir() const {
   fs::create_directories(dir_, error);
   if (!error && fs::is_directory(dir_, error)) return true;
   if (!error) error = std::make_error_code(std::errc::not_a_directory);
-  std::cerr << "memory-run: cannot create data folder " << dir_.string() << ": "
-            << error.message() << "\n";
+  std::cerr << "memory-run: cannot create data folder " << dir_.string() << ": " << error.message()
+            << "\n";
   return false;
 }
 

@@ -74,6 +74,8 @@ struct AudioCase {
   bool heard;
 };
 
+void PrintTo(const AudioCase& c, std::ostream* os) { *os << '"' << c.audio << '"'; }
+
 class CardAudioTest : public testing::TestWithParam<AudioCase> {};
 
 TEST_P(CardAudioTest, FlipSoundFollowsTheExactAudioText) {

@@ -59,6 +59,8 @@ struct LastPairCase {
   bool cleared;
 };
 
+void PrintTo(const LastPairCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
 class LastPairTest : public testing::TestWithParam<LastPairCase> {};
 
 TEST_P(LastPairTest, BoardCountsOnlyIfAStepSeesItEmptyBeforeTheLastTick) {

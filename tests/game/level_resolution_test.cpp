@@ -47,6 +47,8 @@ struct ResolutionCase {
   std::vector<Role> taken_off;
 };
 
+void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
 class ResolutionTest : public testing::TestWithParam<ResolutionCase> {
  protected:
   GameHarness game{5};
@@ -146,22 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
                        {kFound, kNice, kAwesome, kExcellent}, 4, 8, true, 0, {}},
         ResolutionCase{"same_card_twice_is_a_miss", {flip(A1), flip(A1), settle()}, {}, 0, 2,
                        false, 0, {}},
-        // The third card reports while the pair resolves: the find counts again, but
-        // only the pair leaves; the third card turns back and its twin keeps a partner.
+        // The third card reports while the pair resolves: the find counts again and the
+        // third card leaves with the pair, stranding its twin.
         ResolutionCase{"third_card_after_a_find",
                        {flip(A1), tap(A2), next_frame(), tap(C1), settle()},
-                       {kFound, kNice}, 2, 3, false, 2, {A1, A2}},
+                       {kFound, kNice}, 2, 3, false, 2, {A1, A2, C1}},
         ResolutionCase{"third_card_after_a_miss",
                        {flip(A1), tap(B1), next_frame(), tap(C1), settle()},
                        {}, 0, 3, false, 0, {}},
         // Extra reports count finds three and two times: the fifth shows nothing and
-        // restarts the count, and the next find is "Found!" again.
+        // restarts the count. Only the stranded D2 is left.
         ResolutionCase{"fifth_find_through_extra_reports",
                        {flip(A1), tap(A2), next_frame(), tap(C1), next_frame(), tap(D1), settle(),
-                        flip(B1), tap(B2), next_frame(), tap(C1), settle(), flip(C1), flip(C2),
-                        settle()},
-                       {kFound, kNice, kAwesome, kExcellent, kFound}, 6, 9, false, 1,
-                       {A1, A2, B1, B2, C1, C2}},
+                        flip(B1), tap(B2), next_frame(), tap(C2), settle()},
+                       {kFound, kNice, kAwesome, kExcellent}, 5, 7, false, 0,
+                       {A1, A2, C1, D1, B1, B2, C2}},
         ResolutionCase{"releases_while_resolving_do_nothing",
                        {flip(A1), flip(A2), tap(B1), tap(C1), settle(), flip(B1), flip(C1),
                         tap(D1), tap(D2), settle()},

@@ -40,7 +40,8 @@ TEST(Track, ValueAtFollowsItsInterpolation) {
 }
 
 TEST(Track, KeysAtTheSameTimeJumpWithoutDividingByZero) {
-  const Track jump{"", Property::Alpha, Interpolation::Linear, {{0, 0}, {100, 0}, {100, 1}, {200, 1}}};
+  const Track jump{
+      "", Property::Alpha, Interpolation::Linear, {{0, 0}, {100, 0}, {100, 1}, {200, 1}}};
   EXPECT_DOUBLE_EQ(jump.value_at(99), 0);
   EXPECT_DOUBLE_EQ(jump.value_at(150), 1);
 }

@@ -26,8 +26,9 @@ struct Stage {
 
   Stage() {
     anim.add_animation("flip", flip());
-    anim.add_animation("fade", {100'000, {{"Card", Property::Alpha, Interpolation::Linear,
-                                           {{0, 1}, {100'000, 0}}}}});
+    anim.add_animation(
+        "fade",
+        {100'000, {{"Card", Property::Alpha, Interpolation::Linear, {{0, 1}, {100'000, 0}}}}});
     anim.finished.connect([this](const std::string& name) { finished.push_back(name); });
     platform().events().take();
   }
@@ -127,8 +128,8 @@ TEST(Animator, AFinishedHandlerMayStartTheNextAnimation) {
 
 TEST(Animator, AZeroLengthAnimationFinishesOnTheNextFrame) {
   Stage stage;
-  stage.anim.add_animation(
-      "snap", {0, {{"Card", Property::PositionY, Interpolation::Discrete, {{0, 7}}}}});
+  stage.anim.add_animation("snap",
+                           {0, {{"Card", Property::PositionY, Interpolation::Discrete, {{0, 7}}}}});
   stage.anim.play("snap");
   EXPECT_EQ(stage.card.position.y, 7);
   EXPECT_EQ(stage.anim.due_in(), 0);

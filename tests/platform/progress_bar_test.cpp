@@ -15,8 +15,8 @@ TEST(ProgressBar, RatioIsTheValuesShareOfTheRangeClamped) {
     double ratio;
   };
   const Case cases[] = {
-      {0, 100, 50, 0.5}, {0, 100, -5, 0},  {0, 100, 150, 1},
-      {10, 20, 15, 0.5}, {5, 5, 5, 1},     {5, 5, 4, 0},
+      {0, 100, 50, 0.5}, {0, 100, -5, 0}, {0, 100, 150, 1},
+      {10, 20, 15, 0.5}, {5, 5, 5, 1},    {5, 5, 4, 0},
   };
   for (const Case& c : cases) {
     ProgressBar bar("Time", {200, 20});

@@ -12,6 +12,7 @@ namespace {
 
 std::vector<std::int64_t> draws(Random& random) {
   std::vector<std::int64_t> out;
+  out.reserve(8);
   for (int i = 0; i < 8; ++i) out.push_back(random.uniform_int(0, 1'000'000));
   return out;
 }
@@ -69,6 +70,7 @@ TEST(Random, SeededShufflesReplayAndArePermutations) {
 // narrow or too wide shows up here as missing or favoured orders.
 TEST(Random, EveryOrderOfThreeIsAboutEquallyLikely) {
   constexpr int kShuffles = 60'000;
+  constexpr double kEachOrder = kShuffles / 6.0;
   Random random(2024);
   std::map<std::vector<int>, int> counts;
   for (int i = 0; i < kShuffles; ++i) {
@@ -78,7 +80,7 @@ TEST(Random, EveryOrderOfThreeIsAboutEquallyLikely) {
   }
   ASSERT_EQ(counts.size(), 6u);
   for (const auto& [order, count] : counts) {
-    EXPECT_NEAR(count, kShuffles / 6, kShuffles / 6 / 20) << order[0] << order[1] << order[2];
+    EXPECT_NEAR(count, kEachOrder, kEachOrder * 0.05) << order[0] << order[1] << order[2];
   }
 }
 

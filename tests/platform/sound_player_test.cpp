@@ -31,8 +31,7 @@ TEST(SoundPlayer, LoadsOnJoiningAScreenAndRecordsEveryPlay) {
   click.play();
   EXPECT_EQ(platform.events().take(),
             (std::vector<std::string>{"sound Board/Click", "sound Board/Click"}));
-  EXPECT_EQ(backend.played(),
-            (std::vector<std::string>{"sounds/click.wav", "sounds/click.wav"}));
+  EXPECT_EQ(backend.played(), (std::vector<std::string>{"sounds/click.wav", "sounds/click.wav"}));
 }
 
 TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {
@@ -42,7 +41,8 @@ TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {
   Screen screen("test", platform);
   testing::internal::CaptureStderr();
   auto& click = screen.add<SoundPlayer>("Click", "sounds/gone.wav");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "memory-run: cannot load sound sounds/gone.wav\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "memory-run: cannot load sound sounds/gone.wav\n");
   click.play();
   EXPECT_EQ(platform.events().take(), std::vector<std::string>{"sound Click"});
 }

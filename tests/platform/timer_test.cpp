@@ -36,7 +36,9 @@ void run(Timer& timer, Micros dt) {
 
 std::vector<Micros> fixed_step_frames(int count) {
   std::vector<Micros> frames;
-  for (int i = 0; i < count; ++i) frames.push_back(frame_start_micros(i + 1) - frame_start_micros(i));
+  frames.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    frames.push_back(frame_start_micros(i + 1) - frame_start_micros(i));
   return frames;
 }
 
@@ -95,7 +97,7 @@ TEST(Timer, RepeatingFiresOncePerWaitWhateverTheFrames) {
   };
   for (const std::vector<Micros>& frames : frame_splits) {
     PlatformHarness h;
-  Screen& screen = open_screen(h);
+    Screen& screen = open_screen(h);
     auto& timer = screen.add<Timer>("Tick", wait, false);
     int timeouts = 0;
     timer.timeout.connect([&] { ++timeouts; });

@@ -17,8 +17,8 @@ TEST(EaseSineInOut, FollowsTheCurveAndEndsExactly) {
   };
   const double quarter = 10 + 20 * (1 - std::cos(std::numbers::pi / 4)) / 2;
   const Case cases[] = {
-      {0, 400, 10}, {100, 400, quarter}, {200, 400, 20}, {400, 400, 30},
-      {900, 400, 30}, {-5, 400, 10},     {0, 0, 30},     {5, -1, 30},
+      {0, 400, 10},   {100, 400, quarter}, {200, 400, 20}, {400, 400, 30},
+      {900, 400, 30}, {-5, 400, 10},       {0, 0, 30},     {5, -1, 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.t << " of " << c.duration);

@@ -77,14 +77,14 @@ platform::Micros GameHarness::next_frame_micros() const {
 }
 
 void GameHarness::release_card(int index) {
-  const platform::Vec2 at = card(index).button().screen_rect().centre();
-  screens().pointer(platform::PointerEvent::Phase::Press, at);
-  screens().pointer(platform::PointerEvent::Phase::Release, at);
-  collect_events();
+  press_release(card(index).button().screen_rect().centre());
 }
 
 void GameHarness::release(std::string_view path) {
-  const platform::Vec2 at = element<platform::Element>(path).screen_rect().centre();
+  press_release(element<platform::Element>(path).screen_rect().centre());
+}
+
+void GameHarness::press_release(platform::Vec2 at) {
   screens().pointer(platform::PointerEvent::Phase::Press, at);
   screens().pointer(platform::PointerEvent::Phase::Release, at);
   collect_events();

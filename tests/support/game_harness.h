@@ -55,6 +55,7 @@ class GameHarness {
   /// Press and release at the centre of the card's button, as a player would.
   void release_card(int index);
   void release(std::string_view path);
+  void press_release(platform::Vec2 at);
   /// True while a resolution timer runs or a card animates.
   bool busy();
   /// Runs frames until the board is no longer busy (a bounded number of them).

@@ -43,8 +43,8 @@ xdotool mousemove --window "$window" 640 345 click 1
 sleep 0.5
 echo "state" >&3
 echo "quit" >&3
-wait "$app_pid"
-status=$?
+status=0
+wait "$app_pid" || status=$?
 app_pid=""
 [[ $status -eq 0 ]] || { echo "exit status $status"; cat "$work/err"; exit 1; }
 state=$(grep '^{' "$work/out" | tail -n 1)

@@ -26,7 +26,7 @@ Color forest(const CardSet& set, Vec2 p, Color c) {
     const float leaf = sd_vesica(q, 0.62f, 0.42f) * length_px;
     const float vein = sd_segment(q, {0.0f, -0.45f}, {0.0f, 0.45f}) * length_px - 0.35f;
     // Mostly shadowed leaves, some sunlit, a few fallen brown ones.
-    const Color ink = tone > 0.75f   ? shade(set.detail, -0.3f)
+    const Color ink = tone > 0.75f  ? shade(set.detail, -0.3f)
                       : tone > 0.5f ? hex(0x6B4A2B)
                                     : shade(set.bottom, -0.4f);
     const float a_leaf = coverage(leaf) * (tone > 0.75f ? 0.3f : 0.5f);
@@ -86,8 +86,7 @@ Color water(const CardSet& set, Vec2 p, Color c) {
 
 // Frost: crystal facets of slightly different brightness, fine edges, and a few glints.
 Color ice(const CardSet& set, Vec2 p, Color c) {
-  const CellDistances cells =
-      cell_noise(Vec2{p.x * 0.8f + p.y * 0.45f, p.y * 0.9f} / 22.0f, kSeed);
+  const CellDistances cells = cell_noise(Vec2{p.x * 0.8f + p.y * 0.45f, p.y * 0.9f} / 22.0f, kSeed);
   const float edge = 1.0f - smoothstep(0.0f, 0.05f, cells.second - cells.first);
   c = mix(c, cells.cell_value > 0.5f ? set.detail : hex(0x8FC6DC),
           std::abs(cells.cell_value - 0.5f) * 0.45f);
@@ -106,7 +105,9 @@ Color ice(const CardSet& set, Vec2 p, Color c) {
 Color air(const CardSet& set, Vec2 p, Color c) {
   const float n = fractal_noise(Vec2{p.x / 34.0f, p.y / 15.0f}, kSeed, 5);
   const float cloud = smoothstep(0.5f, 0.68f, n + 0.12f * depth(p));
-  const float underside = smoothstep(0.5f, 0.62f, fractal_noise(Vec2{p.x / 34.0f, (p.y - 2.5f) / 15.0f}, kSeed, 5) + 0.12f * depth(p));
+  const float underside = smoothstep(
+      0.5f, 0.62f,
+      fractal_noise(Vec2{p.x / 34.0f, (p.y - 2.5f) / 15.0f}, kSeed, 5) + 0.12f * depth(p));
   c = mix(c, shade(c, -0.08f), underside * 0.6f);
   return mix(c, set.detail, cloud * 0.8f);
 }

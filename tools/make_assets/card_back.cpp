@@ -41,7 +41,8 @@ LatticeDistances lattice(Vec2 p) {
 
 void paint_field(Canvas& c) {
   c.paint(kWholeCard, [](Vec2 p) {
-    const Vec2 d{(p.x - kCardCentre_px.x) / kCardHalf_px.x, (p.y - kCardCentre_px.y) / kCardHalf_px.y};
+    const Vec2 d{(p.x - kCardCentre_px.x) / kCardHalf_px.x,
+                 (p.y - kCardCentre_px.y) / kCardHalf_px.y};
     Color base = mix(kIndigoCentre, kIndigoEdge, clamp01(length(d) * 0.8f));
     const LatticeDistances l = lattice(p);
     const float inside_panel = coverage(card_outline_distance(p, kPanelInset_px));

@@ -37,9 +37,10 @@ void paint_border(Canvas& c, const CardSet& set) {
 }
 
 void paint_medallion(Canvas& c, const CardSet& set) {
-  const Emblem disc{[](Vec2 q) { return sd_circle(q, 1.0f); }, kCardCentre_px,
-                    kMedallionRadius_px, 1.0f};
-  paint_shadow(c, SampledShape(disc, 10.0f), ShadowStyle{{1.0f, 2.5f}, 5.0f, Color{0, 0, 0, 0.35f}});
+  const Emblem disc{[](Vec2 q) { return sd_circle(q, 1.0f); }, kCardCentre_px, kMedallionRadius_px,
+                    1.0f};
+  paint_shadow(c, SampledShape(disc, 10.0f),
+               ShadowStyle{{1.0f, 2.5f}, 5.0f, Color{0, 0, 0, 0.35f}});
   c.paint(around(kCardCentre_px, kMedallionRadius_px), [&](Vec2 p) {
     const float d = length(p - kCardCentre_px) - kMedallionRadius_px;
     const float t = (p.y - kCardCentre_px.y) / kMedallionRadius_px * 0.5f + 0.5f;

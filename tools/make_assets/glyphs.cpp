@@ -47,10 +47,12 @@ std::array<Glyph, 10> make_glyphs() {
       {arc({3.0f, 2.75f}, {2.2f, 2.15f}, 200.0f, 450.0f),
        arc({3.0f, 7.1f}, {2.45f, 2.3f}, 270.0f, 510.0f)},
       {{{4.3f, 9.4f}, {4.3f, 0.6f}, {0.5f, 6.8f}, {5.7f, 6.8f}}},
-      {{{5.2f, 0.6f}, {1.3f, 0.6f}, {1.0f, 4.7f}}, arc({3.0f, 6.6f}, {2.55f, 2.8f}, 215.0f, 505.0f)},
+      {{{5.2f, 0.6f}, {1.3f, 0.6f}, {1.0f, 4.7f}},
+       arc({3.0f, 6.6f}, {2.55f, 2.8f}, 215.0f, 505.0f)},
       {six_stem, six_bowl},
       {{{0.5f, 0.6f}, {5.5f, 0.6f}, {2.3f, 9.4f}}},
-      {arc({3.0f, 2.7f}, {2.1f, 2.1f}, 0.0f, 360.0f), arc({3.0f, 7.05f}, {2.45f, 2.35f}, 0.0f, 360.0f)},
+      {arc({3.0f, 2.7f}, {2.1f, 2.1f}, 0.0f, 360.0f),
+       arc({3.0f, 7.05f}, {2.45f, 2.35f}, 0.0f, 360.0f)},
       {rotated_half_turn(six_stem), rotated_half_turn(six_bowl)},
   }};
 }
@@ -63,7 +65,8 @@ const std::array<Glyph, 10>& glyphs() {
 float digit_distance(int digit, Vec2 p) {
   float d = 1e9f;
   for (const Polyline& line : glyphs()[static_cast<std::size_t>(digit)]) {
-    for (std::size_t i = 1; i < line.size(); ++i) d = std::min(d, sd_segment(p, line[i - 1], line[i]));
+    for (std::size_t i = 1; i < line.size(); ++i)
+      d = std::min(d, sd_segment(p, line[i - 1], line[i]));
   }
   return d;
 }

@@ -20,9 +20,9 @@ bool save_image(const Canvas& canvas, ImageFormat format, const std::filesystem:
                 std::string& error) {
   std::vector<std::uint8_t> pixels = canvas.to_rgba8();
   // The surface borrows `pixels`, which outlives it.
-  const std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), canvas.width(), canvas.height(), 32, canvas.width() * 4,
-      SDL_PIXELFORMAT_RGBA32));
+  const std::unique_ptr<SDL_Surface, SurfaceFree> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), canvas.width(), canvas.height(), 32,
+                                         canvas.width() * 4, SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     error = std::string("cannot make an image surface: ") + SDL_GetError();
     return false;

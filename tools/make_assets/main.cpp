@@ -26,8 +26,8 @@ bool write_faces(const fs::path& cards, std::string& error) {
     const Canvas background = paint_face_background(set);
     for (int i = 0; i < kSymbolCount; ++i) {
       const std::string name = std::string(set.stem) + "card" + std::to_string(i + 1) + ".JPG";
-      if (!save_image(paint_face(set, background, i), ImageFormat::kJpeg,
-                      cards / set.folder / name, error)) {
+      if (!save_image(paint_face(set, background, i), ImageFormat::kJpeg, cards / set.folder / name,
+                      error)) {
         return false;
       }
     }

@@ -5,6 +5,8 @@
 namespace make_assets {
 namespace {
 
+// An integer finaliser: each input bit flips about half the output bits, so neighbouring
+// lattice points get unrelated values and no grid shows through the textures.
 std::uint32_t mix_bits(std::uint32_t h) {
   h ^= h >> 16;
   h *= 0x7FEB352Du;

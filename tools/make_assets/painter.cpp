@@ -6,9 +6,11 @@
 namespace make_assets {
 
 SampledShape::SampledShape(const Emblem& emblem, float margin_px)
-    : emblem_(emblem), area_(around(emblem.centre_px, emblem.extent_units * emblem.unit_px + margin_px)) {
+    : emblem_(emblem),
+      area_(around(emblem.centre_px, emblem.extent_units * emblem.unit_px + margin_px)) {
   width_ = area_.x1 - area_.x0;
-  distance_px_.resize(static_cast<std::size_t>(width_ * (area_.y1 - area_.y0)));
+  distance_px_.resize(static_cast<std::size_t>(width_) *
+                      static_cast<std::size_t>(area_.y1 - area_.y0));
   std::size_t i = 0;
   for (int y = area_.y0; y < area_.y1; ++y) {
     for (int x = area_.x0; x < area_.x1; ++x) {
@@ -22,7 +24,8 @@ SampledShape::SampledShape(const Emblem& emblem, float margin_px)
 float SampledShape::at(int x, int y) const {
   x = std::clamp(x, area_.x0, area_.x1 - 1) - area_.x0;
   y = std::clamp(y, area_.y0, area_.y1 - 1) - area_.y0;
-  return distance_px_[static_cast<std::size_t>(y * width_ + x)];
+  return distance_px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                      static_cast<std::size_t>(x)];
 }
 
 float SampledShape::sample(Vec2 p) const {
@@ -62,7 +65,8 @@ void paint_bevelled(Canvas& canvas, const SampledShape& shape, const BevelStyle&
     // Only the band just inside the outline is tilted, like a coin's raised rim.
     const float rim = 1.0f - smoothstep(0.0f, s.bevel_px, -d - s.outline_px);
     if (rim > 0.0f) {
-      const Vec2 g{shape.at(x + 1, y) - shape.at(x - 1, y), shape.at(x, y - 1) - shape.at(x, y + 1)};
+      const Vec2 g{shape.at(x + 1, y) - shape.at(x - 1, y),
+                   shape.at(x, y - 1) - shape.at(x, y + 1)};
       const float n = length(g);
       if (n > 0.0f) c = shade(c, dot(g / n, light) * rim * s.bevel_strength);
     }

@@ -11,7 +11,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Drawn clockwise from the top-left corner of the upper edge; the long stroke ends in a tip.
-constexpr std::array<Vec2, 7> kBolt{Vec2{-0.06f, 1.00f}, Vec2{0.52f, 1.00f},  Vec2{0.14f, 0.20f},
+constexpr std::array<Vec2, 7> kBolt{Vec2{-0.06f, 1.00f}, Vec2{0.52f, 1.00f},   Vec2{0.14f, 0.20f},
                                     Vec2{0.56f, 0.20f},  Vec2{-0.36f, -1.02f}, Vec2{-0.06f, -0.12f},
                                     Vec2{-0.48f, -0.12f}};
 

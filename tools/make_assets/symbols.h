@@ -3,7 +3,6 @@
 // radius about 1 centred on the origin. Sizes are tuned by eye so that they carry the same
 // visual weight: a circle of radius 1 would look much bigger than a triangle of radius 1.
 #include <array>
-#include <string_view>
 
 #include "vec2.h"
 
@@ -27,9 +26,9 @@ enum class Symbol {
 inline constexpr int kSymbolCount = 12;
 
 inline constexpr std::array<Symbol, kSymbolCount> kAllSymbols{
-    Symbol::kCircle, Symbol::kTriangle, Symbol::kSquare,   Symbol::kDiamond,
-    Symbol::kStar,   Symbol::kHeart,    Symbol::kHexagon,  Symbol::kCross,
-    Symbol::kCrescent, Symbol::kRing,   Symbol::kDrop,     Symbol::kBolt};
+    Symbol::kCircle,   Symbol::kTriangle, Symbol::kSquare,  Symbol::kDiamond,
+    Symbol::kStar,     Symbol::kHeart,    Symbol::kHexagon, Symbol::kCross,
+    Symbol::kCrescent, Symbol::kRing,     Symbol::kDrop,    Symbol::kBolt};
 
 float symbol_distance(Symbol symbol, Vec2 p);
 
