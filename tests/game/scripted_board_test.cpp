@@ -1,0 +1,82 @@
+// The unrecorded board played end to end through the real program's scripted play:
+// a seeded deal is read from one run and played in the next, as a bug report would.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/core/json.h"
+#include "support/process.h"
+
+namespace {
+
+using platform::Json;
+
+const std::vector<std::string> kBoard = {"--headless", "--screen", "Game_world/scripts/main",
+                                         "--seed", "7", "--script", "-"};
+
+std::vector<Json> states(const test_support::ProcessResult& result) {
+  std::vector<Json> parsed;
+  for (const std::string& line : result.state_lines()) parsed.push_back(Json::parse(line));
+  return parsed;
+}
+
+// "release A / wait / release B / wait" for each pair of the seeded first board.
+std::string play_first_board() {
+  const auto first = test_support::run_program("memory-run", kBoard, "state\n");
+  const Json deal = states(first).at(0);
+  std::map<std::string, std::vector<int>> by_face;
+  for (const Json& card : deal["cards"]) by_face[card["face"]].push_back(card["index"]);
+  std::string script;
+  for (const auto& [face, twins] : by_face) {
+    script += "release card:" + std::to_string(twins.at(0)) + "\nwait 0.3\n";
+    script += "release card:" + std::to_string(twins.at(1)) + "\nwait 0.8\n";
+  }
+  return script;
+}
+
+TEST(ScriptedBoard, ClearGameOverAndRetryFollowTheRules) {
+  const std::string script = play_first_board() + "state\nwait 31\nstate\nrelease Retry\nframes 1\nstate\n";
+  const auto result = test_support::run_program("memory-run", kBoard, script);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = states(result);
+  ASSERT_EQ(lines.size(), 3u);
+
+  const Json& cleared = lines[0];  // the next board of the run
+  EXPECT_EQ(cleared["global"]["player_score"], 1);
+  EXPECT_EQ(cleared["elements"]["Score"]["text"], "[center] 1 [/center]");
+  EXPECT_EQ(cleared["level"]["countdown_seconds_left"], 30);
+  EXPECT_EQ(cleared["level"]["cards"].size(), 8u);
+  int hits = 0, reloads = 0;
+  for (const std::string event : cleared["events"]) {
+    hits += event == "signal HIT";
+    reloads += event == "screen Game_world/scripts/main";
+  }
+  EXPECT_EQ(hits, 4);
+  EXPECT_EQ(reloads, 2);  // the start and one board clear
+
+  const Json& over = lines[1];
+  EXPECT_TRUE(over["paused"]);
+  EXPECT_TRUE(over["elements"]["GameOver"]["visible"]);
+  EXPECT_FALSE(over["elements"]["Pause"]["visible"]);
+  EXPECT_EQ(over["elements"]["GameOver/Score_pause"]["text"], "[center]SCORE: 1 [/center]");
+  EXPECT_EQ(over["elements"]["Score"]["text"], "[center] 1 [/center]");
+  EXPECT_EQ(over["elements"]["count_down"]["text"], "[center] TIME: 0[/center]");
+  EXPECT_EQ(over["elements"]["TimeBar"]["value"], 0);
+  EXPECT_EQ(over["global"]["player_score"], 0);
+
+  const Json& retried = lines[2];
+  EXPECT_FALSE(retried["paused"]);
+  EXPECT_EQ(retried["elements"]["Score"]["text"], "[center] 0 [/center]");
+  EXPECT_EQ(retried["elements"]["count_down"]["text"], "[center] TIME: 30[/center]");
+  EXPECT_FALSE(retried["elements"]["GameOver"]["visible"]);
+}
+
+TEST(ScriptedBoard, SameSeedDealsTheSameBoards) {
+  const auto a = test_support::run_program("memory-run", kBoard, "state\n");
+  const auto b = test_support::run_program("memory-run", kBoard, "state\n");
+  ASSERT_EQ(a.status, 0);
+  EXPECT_EQ(states(a).at(0)["cards"], states(b).at(0)["cards"]);
+}
+
+}  // namespace
