@@ -22,6 +22,7 @@ sanitize: deps
 
 bench: build
 	./build/release/bin/memory-run-bench
+	bench/startup.sh build/release/bin
 
 format:
 	@find platform Game_world screenShake tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

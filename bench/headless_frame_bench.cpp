@@ -72,4 +72,4 @@ BENCHMARK(BM_DrawList);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

@@ -1,0 +1,61 @@
+// The CPU cost of one frame of a level screen, idle and with a card turning, and of
+// building what the frame shows: together they must stay well under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "Game_world/scripts/global.h"
+#include "Game_world/scripts/main.h"
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/core/platform.h"
+
+namespace {
+
+using namespace platform;
+
+struct Board {
+  HeadlessBackend backend;
+  game::Global global;
+  Platform platform{backend, UserFiles(""), Random(7), std::cout};
+  std::int64_t frame = 0;
+
+  Board() {
+    game::register_main_board(platform.screens(), global);
+    platform.screens().switch_to(game::kMainBoardPath);
+    platform.screens().apply_pending();
+  }
+  void step() {
+    platform.frame(frame_start_micros(frame + 1) - frame_start_micros(frame));
+    ++frame;
+  }
+  void release(const char* path) {
+    const Rect rect = platform.screens().current()->find(path)->screen_rect();
+    platform.screens().pointer(PointerEvent::Phase::Press, rect.centre());
+    platform.screens().pointer(PointerEvent::Phase::Release, rect.centre());
+  }
+};
+
+void BM_LevelFrameIdle(benchmark::State& state) {
+  Board board;
+  for (auto _ : state) {
+    board.step();
+    // The countdown would end the run; keep the board in play.
+    if (board.frame % 600 == 0) board.platform.screens().reload();
+  }
+}
+BENCHMARK(BM_LevelFrameIdle);
+
+void BM_LevelFrameWithDrawing(benchmark::State& state) {
+  Board board;
+  DrawList frame;
+  for (auto _ : state) {
+    if (board.frame % 30 == 0) board.release("card:0/Button");
+    board.step();
+    board.platform.screens().draw(frame);
+    benchmark::DoNotOptimize(frame.commands.data());
+    if (board.frame % 600 == 0) board.platform.screens().reload();
+  }
+}
+BENCHMARK(BM_LevelFrameWithDrawing);
+
+}  // namespace
