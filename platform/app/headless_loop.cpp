@@ -22,16 +22,6 @@ void HeadlessLoop::run_frames(std::int64_t count) {
 
 void HeadlessLoop::wait_seconds(double seconds) { run_frames(frames_for_seconds(seconds)); }
 
-void HeadlessLoop::pointer(PointerEvent::Phase phase, Vec2 pos) {
-  platform_.screens().pointer(phase, pos);
-}
-
-bool HeadlessLoop::screenshot(const std::string& file) {
-  DrawList frame;
-  platform_.screens().draw(frame);
-  return platform_.backend().screenshot(frame, file);
-}
-
 int HeadlessLoop::run_script(std::istream& script, ScriptRunner& runner) {
   for (std::string line; std::getline(script, line);) {
     switch (runner.run_line(line)) {

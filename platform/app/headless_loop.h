@@ -12,12 +12,10 @@ class Platform;
 
 class HeadlessLoop : public ScriptLoop {
  public:
-  explicit HeadlessLoop(Platform& platform) : platform_(platform) {}
+  explicit HeadlessLoop(Platform& platform) : ScriptLoop(platform) {}
 
   void run_frames(std::int64_t count) override;
   void wait_seconds(double seconds) override;
-  void pointer(PointerEvent::Phase phase, Vec2 pos) override;
-  bool screenshot(const std::string& file) override;
 
   std::int64_t frame_index() const { return frame_index_; }
 
@@ -25,7 +23,6 @@ class HeadlessLoop : public ScriptLoop {
   int run_script(std::istream& script, ScriptRunner& runner);
 
  private:
-  Platform& platform_;
   std::int64_t frame_index_ = 0;
 };
 

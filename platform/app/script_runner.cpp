@@ -8,6 +8,16 @@
 
 namespace platform {
 
+void ScriptLoop::pointer(PointerEvent::Phase phase, Vec2 pos) {
+  platform_.screens().pointer(phase, pos);
+}
+
+bool ScriptLoop::screenshot(const std::string& file) {
+  DrawList frame;
+  platform_.screens().draw(frame);
+  return platform_.backend().screenshot(frame, file);
+}
+
 ScriptRunner::ScriptRunner(Platform& platform, ScriptLoop& loop,
                            std::function<void(Json&)> describe_program)
     : platform_(platform), loop_(loop), describe_program_(std::move(describe_program)) {}

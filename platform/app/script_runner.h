@@ -14,11 +14,17 @@ class Platform;
 
 class ScriptLoop {
  public:
+  explicit ScriptLoop(Platform& platform) : platform_(platform) {}
   virtual ~ScriptLoop() = default;
   virtual void run_frames(std::int64_t count) = 0;
   virtual void wait_seconds(double seconds) = 0;
-  virtual void pointer(PointerEvent::Phase phase, Vec2 pos) = 0;
-  virtual bool screenshot(const std::string& file) = 0;
+  /// A press or a release, dispatched as a person's would be.
+  void pointer(PointerEvent::Phase phase, Vec2 pos);
+  /// Draws the current frame and writes it as a PNG.
+  bool screenshot(const std::string& file);
+
+ protected:
+  Platform& platform_;
 };
 
 class ScriptRunner {

@@ -21,16 +21,6 @@ void WindowLoop::wait_seconds(double seconds) {
   resume_at_ = std::max(resume_at_, window_.now()) + seconds_to_micros(seconds);
 }
 
-void WindowLoop::pointer(PointerEvent::Phase phase, Vec2 pos) {
-  platform_.screens().pointer(phase, pos);
-}
-
-bool WindowLoop::screenshot(const std::string& file) {
-  DrawList frame;
-  platform_.screens().draw(frame);
-  return platform_.backend().screenshot(frame, file);
-}
-
 bool WindowLoop::script_busy() const { return frames_owed_ > 0 || window_.now() < resume_at_; }
 
 std::optional<int> WindowLoop::feed_script(ScriptRunner& runner, LineQueue& lines) {

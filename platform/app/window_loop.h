@@ -13,12 +13,10 @@ class Platform;
 
 class WindowLoop : public ScriptLoop {
  public:
-  WindowLoop(Platform& platform, sdl::SdlWindow& window) : platform_(platform), window_(window) {}
+  WindowLoop(Platform& platform, sdl::SdlWindow& window) : ScriptLoop(platform), window_(window) {}
 
   void run_frames(std::int64_t count) override { frames_owed_ += count; }
   void wait_seconds(double seconds) override;
-  void pointer(PointerEvent::Phase phase, Vec2 pos) override;
-  bool screenshot(const std::string& file) override;
 
   /// Runs until the window closes or the script ends; returns the exit status.
   int run(ScriptRunner* runner, LineQueue* lines);
@@ -30,7 +28,6 @@ class WindowLoop : public ScriptLoop {
   bool handle_events();
   void idle_until_next_event();
 
-  Platform& platform_;
   sdl::SdlWindow& window_;
   std::int64_t frames_owed_ = 0;
   Micros resume_at_ = 0;
