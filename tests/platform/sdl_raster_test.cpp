@@ -1,11 +1,12 @@
 // The software rasterizer behind headless screenshots: frames are drawn to a PNG and read
 // back, so these checks see exactly what a scripted screenshot would show.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/backends/sdl/png_file.h"
 #include "platform/backends/sdl/sdl_window.h"
@@ -153,11 +154,14 @@ Ink ink_of(const PixelImage& image) {
 }
 
 struct AlignCase {
+  const char* name;
   TextAlign align;
   Rect box;
   int min_left;  // where the ink may start
   int max_left;
   double centre_x;  // where its middle should be, when centred
+
+  friend void PrintTo(const AlignCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TextPlacement : public SoftwareRaster, public ::testing::WithParamInterface<AlignCase> {};
@@ -178,12 +182,13 @@ TEST_P(TextPlacement, InkSitsWhereTheAlignmentPutsIt) {
   EXPECT_LT(ink.bottom, c.box.y + c.box.h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Align, TextPlacement,
-                         ::testing::Values(AlignCase{TextAlign::Left, {20, 30, 160, 40}, 20, 25, 0},
-                                           AlignCase{TextAlign::Centre, {0, 30, 200, 40}, 60,
-                                                     99, 100},
-                                           AlignCase{TextAlign::Centre, {100, 0, 60, 100},
-                                                     100, 129, 130}));
+INSTANTIATE_TEST_SUITE_P(
+    SoftwareRaster, TextPlacement,
+    ::testing::Values(
+        AlignCase{"LeftStartsAtTheBox", TextAlign::Left, {20, 30, 160, 40}, 20, 25, 0},
+        AlignCase{"CentredInWideBox", TextAlign::Centre, {0, 30, 200, 40}, 60, 99, 100},
+        AlignCase{"CentredInOffsetBox", TextAlign::Centre, {100, 0, 60, 100}, 100, 129, 130}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform::sdl

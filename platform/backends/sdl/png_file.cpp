@@ -21,17 +21,18 @@ std::optional<PixelImage> read_image(const std::string& file) {
   PixelImage image{rgba->w, rgba->h, {}};
   image.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
   const auto* bytes = static_cast<const unsigned char*>(rgba->pixels);
-  const auto row_bytes = static_cast<std::size_t>(rgba->w) * sizeof(Color);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(&image.pixels[static_cast<std::size_t>(y * rgba->w)], bytes + y * rgba->pitch,
-                row_bytes);
+  const auto width = static_cast<std::size_t>(rgba->w);
+  const auto pitch = static_cast<std::size_t>(rgba->pitch);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(rgba->h); ++y) {
+    std::memcpy(&image.pixels[y * width], bytes + y * pitch, width * sizeof(Color));
   }
   return image;
 }
 
 bool write_png(const PixelImage& image, const std::string& file) {
   static_assert(sizeof(Color) == 4, "pixels are handed to SDL as RGBA bytes");
-  assert(image.pixels.size() == static_cast<std::size_t>(image.width * image.height) &&
+  assert(image.pixels.size() ==
+             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) &&
          "a PixelImage needs width * height pixels");
   // SDL only reads through the pointer here, in IMG_SavePNG.
   auto* pixels = const_cast<Color*>(image.pixels.data());

@@ -16,7 +16,10 @@ struct PixelImage {
   int height = 0;
   std::vector<Color> pixels;  // row by row from the top
 
-  Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  Color at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
 };
 
 /// Any image file SDL_image can decode; nothing (and one stderr line) when it cannot.

@@ -62,8 +62,7 @@ bool AudioMixer::decode(const std::string& path, std::vector<float>* out) const 
   SDL_AudioCVT cvt{};
   if (SDL_BuildAudioCVT(&cvt, wav_spec.format, wav_spec.channels, wav_spec.freq, AUDIO_F32SYS,
                         spec_.channels, spec_.freq) < 0) {
-    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(),
-                 SDL_GetError());
+    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
     return false;
   }
   std::vector<Uint8> buffer(static_cast<std::size_t>(wav.bytes) *
@@ -72,8 +71,7 @@ bool AudioMixer::decode(const std::string& path, std::vector<float>* out) const 
   cvt.buf = buffer.data();
   cvt.len = static_cast<int>(wav.bytes);
   if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
-    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(),
-                 SDL_GetError());
+    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
     return false;
   }
   const auto bytes = static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len);
@@ -91,7 +89,8 @@ bool AudioMixer::load(const std::string& path) {
     failed_.insert(path);
     return false;
   }
-  if (have_device) sounds_.emplace(path, std::move(samples));
+  // Without a device the sound stays as silence, so later plays do not read the file again.
+  sounds_.emplace(path, std::move(samples));
   return true;
 }
 

@@ -24,7 +24,7 @@ class AudioMixer {
   AudioMixer& operator=(const AudioMixer&) = delete;
 
   /// Decodes a WAV file; false (one stderr line per path) when it cannot. Without an
-  /// audio device the file is still checked, and then forgotten.
+  /// audio device the file is still checked, and kept as silence.
   bool load(const std::string& path);
   /// Starts the sound on a free voice, or on the one that has played longest.
   void play(const std::string& path);

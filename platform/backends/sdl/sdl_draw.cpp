@@ -44,8 +44,8 @@ void fill_rect(SDL_Renderer* renderer, const Rect& rect, SDL_Color color, double
   if (box.w == 0 || box.h == 0 || color.a == 0) return;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-  const int radius = std::min(static_cast<int>(std::lround(corner_radius)),
-                              std::min(box.w, box.h) / 2);
+  const int radius =
+      std::min(static_cast<int>(std::lround(corner_radius)), std::min(box.w, box.h) / 2);
   if (radius <= 0) {
     SDL_RenderFillRect(renderer, &box);
     return;
@@ -58,7 +58,7 @@ void draw_placeholder(SDL_Renderer* renderer, const Rect& rect, double alpha) {
   SDL_Color fill = kPlaceholderFill;
   fill.a = scaled_alpha(fill.a, alpha);
   fill_rect(renderer, rect, fill, 0);
-  SDL_Color mark = kPlaceholderMark;
+  const SDL_Color mark = kPlaceholderMark;
   SDL_SetRenderDrawColor(renderer, mark.r, mark.g, mark.b, scaled_alpha(mark.a, alpha));
   const SDL_Rect box = pixel_rect(rect);
   if (box.w < 2 || box.h < 2) return;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/backends/sdl/leak_check.h"
 #include "platform/backends/sdl/media_libraries.h"
 #include "platform/backends/sdl/png_file.h"
 #include "platform/backends/sdl/sdl_audio.h"
@@ -104,8 +105,8 @@ SdlWindowImpl::SdlWindowImpl(WindowPtr window, RendererPtr renderer,
                              const std::filesystem::path& asset_root)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      backend_(std::make_unique<WindowBackend>(renderer_.get(), asset_root,
-                                               window_size(window_.get()))),
+      backend_(
+          std::make_unique<WindowBackend>(renderer_.get(), asset_root, window_size(window_.get()))),
       wake_event_(SDL_RegisterEvents(1)) {
   SDL_RendererInfo info{};
   vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
@@ -114,6 +115,7 @@ SdlWindowImpl::SdlWindowImpl(WindowPtr window, RendererPtr renderer,
 }
 
 SdlWindowImpl::~SdlWindowImpl() {
+  keep_libraries_for_leak_check();
   // Textures and audio before their renderer and subsystems, the window last of SDL.
   backend_.reset();
   renderer_.reset();
@@ -124,8 +126,8 @@ SdlWindowImpl::~SdlWindowImpl() {
 
 void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    backend_->set_viewport({static_cast<double>(event.window.data1),
-                            static_cast<double>(event.window.data2)});
+    backend_->set_viewport(
+        {static_cast<double>(event.window.data1), static_cast<double>(event.window.data2)});
   }
   if (event.type == SDL_RENDER_DEVICE_RESET) backend_->drop_textures();
   if (auto input = to_input_event(event, backend_->viewport())) out.push_back(*input);
@@ -140,7 +142,7 @@ void SdlWindowImpl::poll(std::vector<InputEvent>& out) {
 void SdlWindowImpl::wait_for_event(Micros timeout) {
   if (waited_ || timeout <= 0) return;
   // Rounded up: waking a little early would only spin on a timer that is not yet due.
-  const Micros ms = (timeout + 999) / 1000;
+  const Micros ms = timeout / 1000 + (timeout % 1000 != 0 ? 1 : 0);
   const int wait_ms = ms >= INT_MAX ? -1 : static_cast<int>(ms);
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, wait_ms) != 0) waited_ = event;
@@ -161,7 +163,8 @@ Micros SdlWindowImpl::now() const {
   const Uint64 ticks = SDL_GetPerformanceCounter() - start_ticks_;
   const Uint64 seconds = ticks / ticks_per_second_;
   const Uint64 rest = ticks % ticks_per_second_;
-  return static_cast<Micros>(seconds * kMicrosPerSecond + rest * kMicrosPerSecond / ticks_per_second_);
+  return static_cast<Micros>(seconds * kMicrosPerSecond +
+                             rest * kMicrosPerSecond / ticks_per_second_);
 }
 
 // Without any display SDL quietly picks a driver that shows nothing; a player would see no
@@ -200,13 +203,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
   }
   // A click that focuses the window is also a click in the game.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  WindowPtr window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                    SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                    static_cast<int>(size.y), SDL_WINDOW_RESIZABLE)};
+  WindowPtr window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(size.x), static_cast<int>(size.y),
+                                    SDL_WINDOW_RESIZABLE)};
   RendererPtr renderer = window ? create_renderer(window.get()) : nullptr;
   if (!renderer) {
     error = std::string(window ? "no renderer: " : "cannot open a window: ") + SDL_GetError();
-    renderer.reset();
     window.reset();
     SDL_QuitSubSystem(kVideoSubsystems);
     return nullptr;

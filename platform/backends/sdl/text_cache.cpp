@@ -27,8 +27,8 @@ SDL_Surface* render_surface(TTF_Font* font, const DrawText& text) {
     return TTF_RenderUTF8_Blended(font, text.text.c_str(), color);
   }
   // Several lines: each line aligned like the whole text, wrapped only at line breaks.
-  TTF_SetFontWrappedAlign(font, text.align == TextAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER
-                                                                : TTF_WRAPPED_ALIGN_LEFT);
+  TTF_SetFontWrappedAlign(
+      font, text.align == TextAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
   return TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), color, 0);
 }
 
@@ -40,9 +40,8 @@ TextTexture TextCache::get(SDL_Renderer* renderer, const DrawText& text) {
   if (const auto found = index_.find(key); found != index_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
   } else {
-    Entry entry = render(renderer, text, std::move(key));
-    if (!entry.texture) return {};
-    entries_.push_front(std::move(entry));
+    // A text that fails stays cached without a texture, so it is told once, not per frame.
+    entries_.push_front(render(renderer, text, std::move(key)));
     index_.emplace(entries_.front().key, entries_.begin());
     if (entries_.size() > kMaxTexts) {
       index_.erase(entries_.back().key);
@@ -64,15 +63,14 @@ TTF_Font* TextCache::font(int size_px) {
   if (const auto& file = game_font_file()) {
     opened.reset(TTF_OpenFont(file->c_str(), size_px));
     if (!opened) {
-      std::fprintf(stderr, "memory-run: cannot open font %s at %d px: %s\n", file->c_str(),
-                   size_px, TTF_GetError());
+      std::fprintf(stderr, "memory-run: cannot open font %s at %d px: %s\n", file->c_str(), size_px,
+                   TTF_GetError());
     }
   }
   return fonts_.emplace(size_px, std::move(opened)).first->second.get();
 }
 
-TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text,
-                                   std::string key) {
+TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text, std::string key) {
   TTF_Font* face = font(std::clamp(text.size_px, 1, 1000));
   if (face == nullptr) return {};
   const SurfacePtr surface{render_surface(face, text)};
