@@ -24,14 +24,7 @@ void HeadlessLoop::wait_seconds(double seconds) { run_frames(frames_for_seconds(
 
 int HeadlessLoop::run_script(std::istream& script, ScriptRunner& runner) {
   for (std::string line; std::getline(script, line);) {
-    switch (runner.run_line(line)) {
-      case ScriptRunner::Outcome::Continue:
-        break;
-      case ScriptRunner::Outcome::Quit:
-        return 0;
-      case ScriptRunner::Outcome::Failed:
-        return 2;
-    }
+    if (const auto status = exit_status(runner.run_line(line))) return *status;
   }
   return 0;
 }

@@ -72,4 +72,16 @@ ScriptRunner::Outcome ScriptRunner::release(const std::string& path) {
   return Outcome::Continue;
 }
 
+std::optional<int> exit_status(ScriptRunner::Outcome outcome) {
+  switch (outcome) {
+    case ScriptRunner::Outcome::Continue:
+      return std::nullopt;
+    case ScriptRunner::Outcome::Quit:
+      return 0;
+    case ScriptRunner::Outcome::Failed:
+      return 2;
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // once; the windowed one lets them pass in real time and asks busy() before the next line.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/app/script.h"
@@ -45,5 +46,8 @@ class ScriptRunner {
   std::function<void(Json&)> describe_program_;
   std::int64_t line_number_ = 0;
 };
+
+/// The process's exit status once a line has ended the script; nothing while it goes on.
+std::optional<int> exit_status(ScriptRunner::Outcome outcome);
 
 }  // namespace platform

@@ -32,14 +32,7 @@ std::optional<int> WindowLoop::feed_script(ScriptRunner& runner, LineQueue& line
       script_waiting_for_lines_ = true;
       return std::nullopt;
     }
-    switch (runner.run_line(*line)) {
-      case ScriptRunner::Outcome::Continue:
-        break;
-      case ScriptRunner::Outcome::Quit:
-        return 0;
-      case ScriptRunner::Outcome::Failed:
-        return 2;
-    }
+    if (const auto status = exit_status(runner.run_line(*line))) return status;
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
+#include "support/asset_recording_screen.h"
 #include "platform/core/platform.h"
 #include "platform/core/screen.h"
 
@@ -97,14 +98,9 @@ TEST(Button, DescribesDisabledOnlyWhenItIsAndTextOnlyWhenThereIsSome) {
 }
 
 TEST(Button, AnImageIsDecodedWhenTheButtonJoinsAScreen) {
-  std::vector<std::string> checked;
-  HeadlessBackend backend({1280, 720}, {}, [&](const std::string& path) {
-    checked.push_back(path);
-    return true;
-  });
-  std::ostringstream out;
-  Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
-  Screen screen("test", platform);
+  test_support::AssetRecordingScreen recording;
+  auto& checked = recording.checked;
+  auto& screen = recording.screen;
   auto plain = std::make_unique<Button>("Plain", Vec2{10, 10});
   auto pictured = std::make_unique<Button>("Card", Vec2{10, 10});
   pictured->image = "cards/back.png";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
+#include "support/asset_recording_screen.h"
 #include "platform/core/platform.h"
 #include "platform/core/screen.h"
 
@@ -16,14 +17,9 @@ namespace platform {
 namespace {
 
 TEST(Image, IsDecodedOnceItCanBeAndAgainForEachNewPath) {
-  std::vector<std::string> checked;
-  HeadlessBackend backend({1280, 720}, {}, [&](const std::string& path) {
-    checked.push_back(path);
-    return true;
-  });
-  std::ostringstream out;
-  Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
-  Screen screen("test", platform);
+  test_support::AssetRecordingScreen recording;
+  auto& checked = recording.checked;
+  auto& screen = recording.screen;
 
   auto image = std::make_unique<Image>("Face", Vec2{80, 120});
   image->set_path("cards/1.png");

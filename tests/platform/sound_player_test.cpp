@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
+#include "support/asset_recording_screen.h"
 #include "platform/core/platform.h"
 #include "platform/core/screen.h"
 
@@ -15,23 +16,18 @@ namespace platform {
 namespace {
 
 TEST(SoundPlayer, LoadsOnJoiningAScreenAndRecordsEveryPlay) {
-  std::vector<std::string> checked;
-  HeadlessBackend backend({1280, 720}, {}, [&](const std::string& path) {
-    checked.push_back(path);
-    return true;
-  });
-  std::ostringstream out;
-  Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
-  Screen screen("test", platform);
+  test_support::AssetRecordingScreen recording;
+  auto& checked = recording.checked;
+  auto& screen = recording.screen;
   auto& board = screen.add<Element>("Board");
   auto& click = board.add<SoundPlayer>("Click", "sounds/click.wav");
   EXPECT_EQ(checked, std::vector<std::string>{"sounds/click.wav"});
 
   click.play();
   click.play();
-  EXPECT_EQ(platform.events().take(),
+  EXPECT_EQ(recording.platform.events().take(),
             (std::vector<std::string>{"sound Board/Click", "sound Board/Click"}));
-  EXPECT_EQ(backend.played(), (std::vector<std::string>{"sounds/click.wav", "sounds/click.wav"}));
+  EXPECT_EQ(recording.backend.played(), (std::vector<std::string>{"sounds/click.wav", "sounds/click.wav"}));
 }
 
 TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {
