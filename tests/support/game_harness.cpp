@@ -1,34 +1,21 @@
 #include "support/game_harness.h"
+#include "support/temp_dir.h"
 
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
 
 #include "Game_world/scripts/level_timing.h"
 #include "Game_world/scripts/main.h"
 
 namespace test_support {
-namespace {
-
-std::filesystem::path fresh_dir() {
-  static std::atomic<int> counter{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("memory-run-game-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
 
 std::int64_t frames_for(platform::Micros micros) {
   return (micros * platform::kFrameHz + platform::kMicrosPerSecond - 1) / platform::kMicrosPerSecond;
 }
 
 GameHarness::GameHarness(std::uint64_t seed, game::LevelConfig config)
-    : data_dir_(fresh_dir()),
+    : data_dir_(fresh_temp_dir("memory-run-game-test")),
       backend_({1280, 720}, {},
                [this](const std::string& path) {
                  const bool found =

@@ -1,24 +1,11 @@
 #include "support/platform_harness.h"
+#include "support/temp_dir.h"
 
-#include <atomic>
-#include <unistd.h>
 
 namespace test_support {
-namespace {
-
-std::filesystem::path fresh_dir() {
-  static std::atomic<int> counter{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("memory-run-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-}  // namespace
 
 PlatformHarness::PlatformHarness(std::uint64_t seed)
-    : data_dir_(fresh_dir()),
+    : data_dir_(fresh_temp_dir("memory-run-test")),
       platform_(std::make_unique<platform::Platform>(backend_, platform::UserFiles(data_dir_),
                                                      platform::Random(seed), out_)) {}
 

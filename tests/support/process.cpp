@@ -1,4 +1,5 @@
 #include "support/process.h"
+#include "support/temp_dir.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -36,9 +37,7 @@ std::vector<std::string> ProcessResult::state_lines() const {
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::string& input) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() /
-                       ("memory-run-proc-" + std::to_string(getpid()) + "-" + std::to_string(rand()));
-  fs::create_directories(dir);
+  const fs::path dir = fresh_temp_dir("memory-run-proc");
   std::ofstream(dir / "in") << input;
   const std::string exe = std::string(MEMORY_RUN_BIN_DIR) + "/" + program;
   const pid_t child = fork();
