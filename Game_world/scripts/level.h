@@ -8,6 +8,7 @@
 //   level_start.cpp       the start sequence and the deal
 //   level_resolution.cpp  two open cards: find or miss, the streak feedback
 //   level_countdown.cpp   the countdown, the board clear, the game over and its buttons
+//   level_pause.cpp       the pause panel and the power-ups
 //   level_state.cpp       the level's members of a state line
 #include <string>
 #include <vector>
@@ -76,6 +77,7 @@ class Level : public platform::Screen {
   void build_hud(platform::Vec2 viewport);
   void build_menu_layer(platform::Vec2 viewport);
   void build_timers();
+  void build_power_ups(platform::Vec2 viewport);
   void build_animators(platform::Vec2 viewport);
 
   void deal();
@@ -89,6 +91,14 @@ class Level : public platform::Screen {
   void on_main_menu();
   void trace(const char* text, int value);
 
+  void on_pause();
+  void on_resume();
+  void on_add_time();
+  void on_time_freeze();
+  void on_freeze_timeout();
+  /// The power-ups answer only while the screen runs, never under a panel.
+  void set_power_ups_enabled(bool enabled);
+
   Global& global_;
   std::string config_name_;
   LevelConfig config_;
@@ -101,6 +111,11 @@ class Level : public platform::Screen {
   platform::Label* feed_back_ = nullptr;
   platform::Panel* pause_panel_ = nullptr;
   platform::Button* pause_button_ = nullptr;
+  platform::Label* pause_score_ = nullptr;
+  platform::Button* resume_ = nullptr;
+  platform::Button* add_time_ = nullptr;
+  platform::Button* time_freeze_ = nullptr;
+  platform::Button* eye_spy_ = nullptr;
   platform::Panel* game_over_ = nullptr;
   platform::Label* game_over_score_ = nullptr;
   platform::Button* retry_ = nullptr;
@@ -109,6 +124,7 @@ class Level : public platform::Screen {
   platform::Timer* next_game_ = nullptr;
   platform::Timer* delete_timer_ = nullptr;
   platform::Timer* turn_back_timer_ = nullptr;
+  platform::Timer* freeze_ = nullptr;
   platform::Animator* gui_anim_ = nullptr;
   platform::Animator* feedback_anim_ = nullptr;
 };

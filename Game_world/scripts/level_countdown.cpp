@@ -44,6 +44,7 @@ void Level::countdown_tick() {
 void Level::set_paused(bool value) {
   paused = value;
   platform().screens().set_paused(value);
+  set_power_ups_enabled(!value);
 }
 
 void Level::GameOver() {

@@ -134,7 +134,12 @@ void Level::build_menu_layer(Vec2 viewport) {
   pause_panel_->corner_radius = 16;
   pause_panel_->layer = kMenuLayer;
   pause_panel_->set_visible(false);
-  hud_label(*pause_panel_, "Score_pause", {440, 60}, {20, 40}, 36);
+  // Resume is the way out of the pause: the panel and all it holds keep answering.
+  pause_panel_->pause_mode = platform::PauseMode::Always;
+  pause_score_ = &hud_label(*pause_panel_, "Score_pause", {440, 60}, {20, 60}, 36);
+  resume_ = &text_button(*pause_panel_, "Resume", {200, 56}, {140, 190}, "Resume");
+  pause_button_->released.connect([this] { on_pause(); });
+  resume_->released.connect([this] { on_resume(); });
 
   game_over_ = &add<platform::Panel>("GameOver", kPanelSize, kPanelColor);
   game_over_->position = panel_at;
@@ -151,7 +156,21 @@ void Level::build_menu_layer(Vec2 viewport) {
   main_menu_->pause_mode = platform::PauseMode::Always;
   retry_->released.connect([this] { on_retry(); });
   main_menu_->released.connect([this] { on_main_menu(); });
-  // Pause answers in a later step of the game; until then its release does nothing.
+  build_power_ups(viewport);
+}
+
+// A column at the right edge, clear of the board and of both panels. Eye_spy stands in
+// the world, the other two on the menu layer.
+void Level::build_power_ups(Vec2 viewport) {
+  const double column = viewport.x - 184;
+  add_time_ = &text_button(*this, "Add_time", {160, 56}, {column, 200}, "+5 s");
+  time_freeze_ = &text_button(*this, "Time_freeze", {160, 56}, {column, 276}, "Freeze");
+  eye_spy_ = &text_button(*this, "Eye_spy", {160, 56}, {column, 352}, "Eye spy");
+  add_time_->layer = kMenuLayer;
+  time_freeze_->layer = kMenuLayer;
+  add_time_->released.connect([this] { on_add_time(); });
+  time_freeze_->released.connect([this] { on_time_freeze(); });
+  // Eye_spy is offered and does nothing.
 }
 
 void Level::build_timers() {
@@ -159,10 +178,13 @@ void Level::build_timers() {
   next_game_ = &add<platform::Timer>("NextGame", timing::kNextGameMicros, true);
   delete_timer_ = &add<platform::Timer>("DeleteTimer", timing::kDeleteTimerMicros, true);
   turn_back_timer_ = &add<platform::Timer>("TurnBackTimer", timing::kTurnBackTimerMicros, true);
+  // Stands with the screen pause, so a pause never eats a freeze.
+  freeze_ = &add<platform::Timer>("Freeze", timing::kFreezeMicros, true);
   countdown_timer_->timeout.connect([this] { countdown_tick(); });
   next_game_->timeout.connect([this] { platform().screens().reload(); });
   delete_timer_->timeout.connect([this] { on_delete_timeout(); });
   turn_back_timer_->timeout.connect([this] { on_turn_back_timeout(); });
+  freeze_->timeout.connect([this] { on_freeze_timeout(); });
 }
 
 void Level::build_animators(Vec2 viewport) {

@@ -17,5 +17,7 @@ inline constexpr Micros kNextGameMicros = 500'000;
 inline constexpr Micros kCountdownTickMicros = 1'000'000;
 inline constexpr Micros kFeedbackFadeMicros = 1'000'000;  // the streak text in and out
 inline constexpr Micros kPanelMoveMicros = 400'000;       // panels dropping or pulling up
+inline constexpr Micros kFreezeMicros = 5'000'000;        // one Time_freeze holds the countdown
+inline constexpr int kAddTimeSeconds = 5;
 
 }  // namespace game::timing

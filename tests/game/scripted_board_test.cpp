@@ -79,4 +79,45 @@ TEST(ScriptedBoard, SameSeedDealsTheSameBoards) {
   EXPECT_EQ(states(a).at(0)["cards"], states(b).at(0)["cards"]);
 }
 
+bool has_event(const Json& line, const std::string& wanted) {
+  for (const std::string event : line["events"]) {
+    if (event == wanted) return true;
+  }
+  return false;
+}
+
+TEST(ScriptedBoard, PauseResumeAndThePowerUpsAnswerAScript) {
+  const std::string script =
+      "release Pause\nstate\nrelease Resume\nrelease Add_time\nrelease Time_freeze\n"
+      "frames 1\nstate\n";
+  const auto result = test_support::run_program("memory-run", kBoard, script);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = states(result);
+  ASSERT_EQ(lines.size(), 2u);
+
+  const Json& paused = lines[0];
+  EXPECT_TRUE(paused["paused"]);
+  EXPECT_TRUE(paused["elements"]["pause"]["visible"]);
+  EXPECT_FALSE(paused["elements"]["Pause"]["visible"]);
+  EXPECT_EQ(paused["elements"]["pause/Score_pause"]["text"], "[center]SCORE: 0 [/center]");
+  EXPECT_TRUE(paused["elements"]["Add_time"]["disabled"]);
+  EXPECT_TRUE(has_event(paused, "anim GUI_Anim dropdown"));
+
+  const Json& running = lines[1];
+  EXPECT_FALSE(running["paused"]);
+  EXPECT_TRUE(has_event(running, "anim GUI_Anim pullup"));
+  EXPECT_FALSE(running["elements"]["Add_time"].contains("disabled"));
+  EXPECT_FALSE(running["elements"]["Add_time"]["visible"]);
+  EXPECT_FALSE(running["elements"]["Time_freeze"]["visible"]);
+  EXPECT_TRUE(running["elements"]["Eye_spy"]["visible"]);
+  EXPECT_EQ(running["level"]["countdown_seconds_left"], 35);
+  EXPECT_EQ(running["elements"]["count_down"]["text"], "[center] TIME: 35[/center]");
+  EXPECT_TRUE(running["elements"]["countdown_timer"]["held"]);
+  const Json& freeze = running["elements"]["Freeze"];
+  EXPECT_TRUE(freeze["running"]);
+  EXPECT_FALSE(freeze["held"]);
+  EXPECT_EQ(freeze["wait_time"], 5.0);
+  EXPECT_LT(freeze["time_left"].get<double>(), 5.0);
+}
+
 }  // namespace

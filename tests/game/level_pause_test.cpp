@@ -1,0 +1,230 @@
+// The pause panel and the power-ups: what a pause keeps, what a freeze holds, and that
+// neither reaches past the board it was used on.
+#include <gtest/gtest.h>
+
+#include "Game_world/scripts/level_timing.h"
+#include "platform/core/animator.h"
+#include "platform/core/button.h"
+#include "platform/core/label.h"
+#include "platform/core/progress_bar.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using test_support::frames_for;
+using test_support::GameHarness;
+
+constexpr std::int64_t kSecond = platform::kFrameHz;
+
+std::string time_label(GameHarness& game) {
+  return game.element<platform::Label>("count_down").text;
+}
+std::string time_text(int seconds) {
+  return "[center] TIME: " + std::to_string(seconds) + "[/center]";
+}
+platform::Timer& countdown(GameHarness& game) {
+  return game.element<platform::Timer>("countdown_timer");
+}
+platform::Timer& freeze(GameHarness& game) { return game.element<platform::Timer>("Freeze"); }
+bool shown(GameHarness& game, std::string_view path) {
+  return game.element<platform::Element>(path).visible();
+}
+
+void find_pair(GameHarness& game, int pair) {
+  const auto pairs = game.pairs();
+  game.release_card(pairs.at(static_cast<std::size_t>(pair))[0]);
+  game.release_card(pairs.at(static_cast<std::size_t>(pair))[1]);
+  game.settle();
+}
+
+TEST(LevelPauseTest, PauseThenResumeKeepsTheBoardAndTheRestOfTheSecond) {
+  GameHarness game;
+  ASSERT_FALSE(shown(game, "pause"));
+  ASSERT_TRUE(shown(game, "Pause"));
+  find_pair(game, 0);
+  game.frames(150 - game.frame_index());  // 2.5 s into the board
+  ASSERT_EQ(game.level().countdown_seconds_left, 28);
+  ASSERT_EQ(countdown(game).time_left(), 500'000);
+
+  game.release("Pause");
+  EXPECT_TRUE(game.level().paused);
+  EXPECT_TRUE(game.screens().paused());
+  EXPECT_TRUE(shown(game, "pause"));
+  EXPECT_FALSE(shown(game, "Pause"));
+  EXPECT_EQ(game.element<platform::Label>("pause/Score_pause").text, "[center]SCORE: 0 [/center]");
+  EXPECT_EQ(game.events().back(), "anim GUI_Anim dropdown");
+  game.frames(10 * kSecond);
+  // "dropdown" ran to its end under the pause, the panel centred; the board did not move.
+  EXPECT_FALSE(game.element<platform::Animator>("GUI_Anim").playing());
+  EXPECT_EQ(game.element<platform::Element>("pause").position.y, (720 - 300) / 2);
+  EXPECT_EQ(game.level().countdown_seconds_left, 28);
+  EXPECT_EQ(countdown(game).time_left(), 500'000);
+  EXPECT_EQ(game.level().cards.size(), 6U);
+  EXPECT_EQ(game.global.player_score, 0);
+
+  game.release("pause/Resume");
+  EXPECT_FALSE(game.level().paused);
+  EXPECT_FALSE(game.screens().paused());
+  EXPECT_FALSE(shown(game, "pause"));
+  EXPECT_TRUE(shown(game, "Pause"));
+  EXPECT_EQ(game.events().back(), "anim GUI_Anim pullup");
+  game.frames(29);
+  EXPECT_EQ(game.level().countdown_seconds_left, 28);
+  game.frames(1);  // the half second that was left when the pause began
+  EXPECT_EQ(game.level().countdown_seconds_left, 27);
+  game.frames(frames_for(game::timing::kPanelMoveMicros));
+  EXPECT_FALSE(shown(game, "pause"));  // "pullup" took it out of view
+}
+
+TEST(LevelPauseTest, ThePanelShowsTheScoreOfTheRunSoFar) {
+  GameHarness game;
+  for (int boards = 0; boards < 3; ++boards) {
+    SCOPED_TRACE(boards);
+    game.release("Pause");
+    EXPECT_EQ(game.element<platform::Label>("pause/Score_pause").text,
+              "[center]SCORE: " + std::to_string(boards) + " [/center]");
+    game.release("pause/Resume");
+    game.clear_board();
+  }
+}
+
+TEST(LevelPauseTest, AddTimeBeforeTheFirstTickGivesThirtyFiveAndStillEndsAtZero) {
+  GameHarness game;
+  ASSERT_EQ(game.level().countdown_time, 30);
+  game.release("Add_time");
+  EXPECT_EQ(game.level().countdown_seconds_left, 35);
+  EXPECT_FALSE(shown(game, "Add_time"));
+  EXPECT_EQ(time_label(game), time_text(30));  // the label catches up at the next frame
+  game.frames(1);
+  EXPECT_EQ(time_label(game), time_text(35));
+  EXPECT_EQ(game.element<platform::ProgressBar>("TimeBar").value, 30);  // and the bar at the tick
+  game.release("Add_time");  // hidden: a second use does nothing
+  game.frames(kSecond - 1);
+  EXPECT_EQ(game.level().countdown_seconds_left, 34);
+  EXPECT_EQ(game.element<platform::ProgressBar>("TimeBar").value, 34);
+
+  game.frames(33 * kSecond);
+  EXPECT_EQ(game.level().countdown_seconds_left, 1);
+  EXPECT_FALSE(game.screens().paused());
+  game.frames(kSecond);
+  EXPECT_EQ(game.level().countdown_seconds_left, 0);
+  EXPECT_TRUE(shown(game, "GameOver"));
+  EXPECT_EQ(game.element<platform::ProgressBar>("TimeBar").value, 0);
+}
+
+TEST(LevelPauseTest, AFreezeHoldsOnlyTheCountdownThenItGoesOnWithTheRestOfItsSecond) {
+  GameHarness game;
+  game.frames(30);  // half a second into the first
+  game.release("Time_freeze");
+  EXPECT_FALSE(shown(game, "Time_freeze"));
+  EXPECT_TRUE(countdown(game).held());
+  EXPECT_TRUE(freeze(game).running());
+  EXPECT_EQ(freeze(game).wait_micros(), 5'000'000);
+
+  find_pair(game, 0);  // the cards still turn and resolve
+  EXPECT_EQ(game.level().cards.size(), 6U);
+  game.frames(30 + 5 * kSecond - game.frame_index());  // the freeze ends here
+  EXPECT_EQ(time_label(game), time_text(30));
+  EXPECT_FALSE(freeze(game).running());
+  EXPECT_FALSE(countdown(game).held());
+  game.frames(29);
+  EXPECT_EQ(game.level().countdown_seconds_left, 30);
+  game.frames(1);
+  EXPECT_EQ(game.level().countdown_seconds_left, 29);
+}
+
+TEST(LevelPauseTest, APauseDuringAFreezeNeitherEndsNorEatsIt) {
+  GameHarness game;
+  game.frames(30);
+  game.release("Time_freeze");
+  game.frames(kSecond);
+  game.release("Pause");
+  game.frames(10 * kSecond);
+  EXPECT_EQ(freeze(game).time_left(), 4'000'000);
+  game.release("pause/Resume");
+  EXPECT_TRUE(countdown(game).held());  // Resume does not end the freeze
+  game.frames(4 * kSecond - 1);
+  EXPECT_TRUE(countdown(game).held());
+  game.frames(1);
+  EXPECT_FALSE(countdown(game).held());
+  game.frames(kSecond / 2);
+  EXPECT_EQ(game.level().countdown_seconds_left, 29);
+}
+
+TEST(LevelPauseTest, ABoardClearedDuringAFreezeDealsANormalBoard) {
+  GameHarness game;
+  game.release("Add_time");
+  game.release("Time_freeze");
+  game.clear_board();
+  ASSERT_EQ(game.global.player_score, 1);
+  ASSERT_EQ(game.count_events("screen "), 2);
+  // Each power-up is good once per board: the next board offers both again.
+  EXPECT_TRUE(shown(game, "Add_time"));
+  EXPECT_TRUE(shown(game, "Time_freeze"));
+  EXPECT_FALSE(countdown(game).held());
+  EXPECT_FALSE(freeze(game).running());
+  EXPECT_EQ(game.level().countdown_seconds_left, 30);
+  game.frames(kSecond);
+  EXPECT_EQ(game.level().countdown_seconds_left, 29);
+}
+
+TEST(LevelPauseTest, ResumeResetsTheDrawOrderOfTheCardsStillInPlayOnly) {
+  GameHarness game;
+  const auto taken = game.pairs()[0];
+  find_pair(game, 0);
+  ASSERT_EQ(game.level().cards.size(), 6U);
+  for (int index = 0; index < 8; ++index) game.card(index).z = 3;
+  game.release_card(game.pairs()[1][0]);  // one face up, the rest face down
+  game.settle();
+  game.release("Pause");
+  game.release("pause/Resume");
+  for (int index = 0; index < 8; ++index) {
+    SCOPED_TRACE(index);
+    const bool off = index == taken[0] || index == taken[1];
+    EXPECT_EQ(game.card(index).z, off ? 3 : 0);
+  }
+}
+
+// Under either panel the power-ups do not answer, and they show it.
+struct PanelCase {
+  const char* name;
+  bool game_over;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class PowerUpsUnderAPanelTest : public testing::TestWithParam<PanelCase> {};
+
+TEST_P(PowerUpsUnderAPanelTest, NothingButThePanelAnswers) {
+  GameHarness game;
+  if (GetParam().game_over) {
+    game.frames(30 * kSecond);
+    ASSERT_TRUE(shown(game, "GameOver"));
+    ASSERT_FALSE(shown(game, "Pause"));
+    game.release("Pause");  // hidden: no pause panel over the game-over panel
+    EXPECT_FALSE(shown(game, "pause"));
+    EXPECT_EQ(game.count_events("anim GUI_Anim dropdown"), 0);
+  } else {
+    game.release("Pause");
+  }
+  ASSERT_TRUE(game.screens().paused());
+  const int seconds = game.level().countdown_seconds_left;
+  for (const char* power_up : {"Add_time", "Time_freeze", "Eye_spy"}) {
+    SCOPED_TRACE(power_up);
+    EXPECT_TRUE(game.element<platform::Button>(power_up).disabled);
+    game.release(power_up);
+    EXPECT_TRUE(shown(game, power_up));
+  }
+  EXPECT_EQ(game.level().countdown_seconds_left, seconds);
+  EXPECT_FALSE(countdown(game).held());
+  EXPECT_FALSE(freeze(game).running());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelPause, PowerUpsUnderAPanelTest,
+                         testing::Values(PanelCase{"pause_panel", false},
+                                         PanelCase{"game_over_panel", true}),
+                         [](const testing::TestParamInfo<PanelCase>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
