@@ -4,6 +4,7 @@
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_timing.h"
 #include "platform/core/platform.h"
+#include "screenShake/screen_shake.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,8 @@ Level::Level(std::string resource_path, platform::Platform& platform, Global& gl
   const Vec2 viewport = platform.viewport();
   camera_ = &add<platform::Camera>("Camera");
   set_camera(camera_);
+  auto& screen_shake = camera_->add<ScreenShake>("screen_shake");
+  HIT.connect([&screen_shake] { screen_shake.start(); });
   build_hud(viewport);
   build_menu_layer(viewport);
   build_timers();

@@ -21,6 +21,8 @@ class Tweener : public Element {
   void stop() { running_ = false; }
   bool running() const { return running_; }
   Vec2 value() const;
+  /// Where the current move ends.
+  Vec2 target() const { return to_; }
 
   Micros due_in() const override;
   void advance(Micros dt) override;
