@@ -25,6 +25,9 @@ struct AppConfig {
   std::function<void(ScreenManager&)> register_screens;
   /// Adds the program's own members to every state line (the game adds "global").
   std::function<void(Json&)> describe_state;
+  /// What the script command `change_scene PATH [DELAY]` calls: the program's scene
+  /// transition, as a screen would call it. Without one the command is a script error.
+  std::function<void(ScreenManager&, const std::string& path, double delay_seconds)> change_scene;
 };
 
 /// Runs the program; returns the process's exit status.

@@ -77,6 +77,8 @@ std::string usage_text(const std::string& executable) {
          "  frames N          run N frames\n"
          "  release PATH      press and release the pointer on the element at PATH\n"
          "  click X Y         press and release the pointer at window coordinates X, Y\n"
+         "  change_scene PATH [DELAY]  change to the screen at PATH behind a fade, after\n"
+         "                    DELAY seconds (default 0.5); returns at once\n"
          "  state             print the state as one line of JSON\n"
          "  screenshot FILE   write the current frame as a PNG\n"
          "  quit              end with status 0\n";

@@ -87,6 +87,7 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
   if (script == nullptr) return 0;
   HeadlessLoop loop(platform);
   ScriptRunner runner(platform, loop, config.describe_state);
+  runner.set_change_scene(config.change_scene);
   return loop.run_script(*script, runner);
 }
 
@@ -111,6 +112,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   sdl::SdlWindow* waker = window.get();
   LineQueue lines(script_fd, script_fd > 0, [waker] { waker->wake(); });
   ScriptRunner runner(platform, loop, config.describe_state);
+  runner.set_change_scene(config.change_scene);
   return loop.run(&runner, &lines);
 }
 

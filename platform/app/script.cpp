@@ -43,6 +43,28 @@ std::string rest_of_line(std::string_view line, std::string_view word) {
 
 using Result = std::variant<ScriptCommand, std::string>;
 
+constexpr double kDefaultSceneDelaySeconds = 0.5;
+constexpr double kLongestSceneDelaySeconds = 24 * 60 * 60;
+
+// change_scene PATH [DELAY]: a screen path has no blanks, so a third word is the delay.
+Result parse_change_scene(const std::vector<std::string>& words) {
+  if (words.size() < 2 || words.size() > 3) {
+    return "change_scene needs a screen path and an optional delay";
+  }
+  ScriptCommand command;
+  command.kind = ScriptCommand::Kind::ChangeScene;
+  command.argument = words[1];
+  command.seconds = kDefaultSceneDelaySeconds;
+  if (words.size() == 3) {
+    const auto delay = parse_number(words[2]);
+    if (!delay || *delay < 0 || *delay > kLongestSceneDelaySeconds) {
+      return "change_scene needs a delay in seconds, 0 to 86400, not '" + words[2] + "'";
+    }
+    command.seconds = *delay;
+  }
+  return command;
+}
+
 Result expect_words(const std::vector<std::string>& words, std::size_t count) {
   const std::string& name = words[0];
   if (words.size() == count) return ScriptCommand{};
@@ -63,6 +85,7 @@ std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line
     command.kind = name == "release" ? ScriptCommand::Kind::Release : ScriptCommand::Kind::Screenshot;
     return command;
   }
+  if (name == "change_scene") return parse_change_scene(words);
   const std::size_t arity = name == "click" ? 3 : (name == "wait" || name == "frames") ? 2 : 1;
   if (name != "wait" && name != "frames" && name != "click" && name != "state" && name != "quit") {
     return "unknown command '" + name + "'";

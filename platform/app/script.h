@@ -10,11 +10,11 @@
 namespace platform {
 
 struct ScriptCommand {
-  enum class Kind { Nothing, Wait, Frames, Release, Click, State, Screenshot, Quit };
+  enum class Kind { Nothing, Wait, Frames, Release, Click, State, Screenshot, Quit, ChangeScene };
   Kind kind = Kind::Nothing;
-  double seconds = 0;       // wait
+  double seconds = 0;       // wait; change_scene: the delay
   std::int64_t frames = 0;  // frames
-  std::string argument;     // release: the path; screenshot: the file
+  std::string argument;     // release, change_scene: the path; screenshot: the file
   Vec2 point;               // click
 };
 

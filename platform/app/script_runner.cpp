@@ -56,6 +56,10 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
     case Kind::Screenshot:
       if (!loop_.screenshot(command.argument)) return fail("cannot write screenshot " + command.argument);
       return Outcome::Continue;
+    case Kind::ChangeScene:
+      if (!change_scene_) return fail("change_scene: this program has no scene transition");
+      change_scene_(platform_.screens(), command.argument, command.seconds);
+      return Outcome::Continue;
     case Kind::Quit:
       return Outcome::Quit;
   }

@@ -8,6 +8,7 @@
 
 #include "platform/app/script.h"
 #include "platform/core/element.h"
+#include "platform/core/screen_manager.h"
 
 namespace platform {
 
@@ -34,6 +35,10 @@ class ScriptRunner {
 
   ScriptRunner(Platform& platform, ScriptLoop& loop, std::function<void(Json&)> describe_program);
 
+  using ChangeScene = std::function<void(ScreenManager&, const std::string&, double)>;
+  /// The program's scene transition, for the change_scene command.
+  void set_change_scene(ChangeScene change_scene) { change_scene_ = std::move(change_scene); }
+
   /// Runs one line; on failure prints "script:LINE: MESSAGE" on stderr.
   Outcome run_line(std::string_view line);
 
@@ -44,6 +49,7 @@ class ScriptRunner {
   Platform& platform_;
   ScriptLoop& loop_;
   std::function<void(Json&)> describe_program_;
+  ChangeScene change_scene_;
   std::int64_t line_number_ = 0;
 };
 

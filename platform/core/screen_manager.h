@@ -42,6 +42,7 @@ class ScreenManager {
   T& add_overlay(Args&&... args) {
     return static_cast<T&>(add_persistent_overlay(std::make_unique<T>(std::forward<Args>(args)...)));
   }
+  const std::vector<std::unique_ptr<Element>>& overlays() const { return overlays_; }
 
   /// Offers a pointer press or release to the elements under it, topmost first.
   void pointer(PointerEvent::Phase phase, Vec2 pos);

@@ -120,4 +120,26 @@ TEST(ScriptedBoard, PauseResumeAndThePowerUpsAnswerAScript) {
   EXPECT_LT(freeze["time_left"].get<double>(), 5.0);
 }
 
+TEST(ScriptedBoard, ChangeSceneReturnsAtOnceAndReportsTheEnd) {
+  const std::string script =
+      "change_scene Game_world/scripts/main\nstate\nwait 1.3\nstate\n"
+      "change_scene Game_world/scenes/Nowhere 0\nchange_scene Game_world/scripts/main 0\n"
+      "wait 1\nstate\n";
+  const auto result = test_support::run_program("memory-run", kBoard, script);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = states(result);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]["events"], Json::array({"screen Game_world/scripts/main"}));
+  EXPECT_EQ(lines[1]["events"],
+            Json::array({"anim TransitionAnim fade", "anim TransitionAnim fade backwards",
+                         "screen Game_world/scripts/main", "signal scene_changed"}));
+  // A path with no screen: the board stays, the fade comes back, the end is reported;
+  // the call made meanwhile is refused.
+  EXPECT_EQ(lines[2]["events"],
+            Json::array({"anim TransitionAnim fade", "anim TransitionAnim fade backwards",
+                         "signal scene_changed"}));
+  EXPECT_NE(result.err.find("no screen at Game_world/scenes/Nowhere"), std::string::npos);
+  EXPECT_NE(result.err.find("ignored"), std::string::npos);
+}
+
 }  // namespace

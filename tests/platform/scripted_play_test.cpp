@@ -67,6 +67,14 @@ TEST(ScriptedPlay, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
       {"click 3\n", "script:1: click needs 2 arguments"},
       {"state now\n", "script:1: state takes no argument"},
       {"screenshot /nonexistent-dir/x.png\n", "script:1: cannot write screenshot"},
+      {"change_scene\n", "script:1: change_scene needs a screen path"},
+      {"change_scene a 1 2\n", "script:1: change_scene needs a screen path"},
+      {"change_scene a -1\n", "script:1: change_scene needs a delay in seconds"},
+      {"change_scene a soon\n", "script:1: change_scene needs a delay in seconds"},
+      {"change_scene a 1e9\n", "script:1: change_scene needs a delay in seconds"},
+      // The test bed offers no scene transition; the game does.
+      {"change_scene test/Counter 0\n",
+       "script:1: change_scene: this program has no scene transition"},
   };
   for (const Case& c : cases) {
     const auto result = run_program("memory-run-testbed", kHeadless, c.script);

@@ -1,0 +1,167 @@
+// The scene transition over a level screen: its timing, what a player sees and can touch
+// while it runs, a switch to nowhere, and a second call while one runs.
+#include "Game_world/tools/transition.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "support/game_harness.h"
+
+namespace {
+
+using test_support::GameHarness;
+
+constexpr const char* kOther = "test/Other";
+constexpr const char* kFadeOut = "anim TransitionAnim fade";
+constexpr const char* kFadeIn = "anim TransitionAnim fade backwards";
+// 0.5 s of delay, then 0.4 s of fade each way.
+constexpr std::int64_t kFadeOutStart = 30;
+constexpr std::int64_t kSwitchFrame = 54;
+constexpr std::int64_t kDoneFrame = 78;
+
+// Everything since `from` in the harness's event record.
+std::vector<std::string> events_since(GameHarness& game, std::size_t from) {
+  const auto& all = game.events();
+  return {all.begin() + static_cast<std::ptrdiff_t>(from), all.end()};
+}
+
+struct Fixture {
+  GameHarness game;
+  game::Transition& transition;
+  int changed = 0;
+
+  Fixture() : transition(game::add_transition(game.screens())) {
+    game.screens().register_screen(kOther, [](platform::Platform& platform) {
+      return std::make_unique<platform::Screen>(kOther, platform);
+    });
+    transition.scene_changed.connect([this] { ++changed; });
+  }
+  const platform::Element& black() { return *transition.find("black"); }
+  std::string screen() { return game.screens().current()->resource_path(); }
+};
+
+struct DelayCase {
+  double delay;
+  std::int64_t fade_frame;  // the frame in which the fade out starts
+};
+
+TEST(TransitionTest, TheFadeOutStartsAfterTheDelayAndTheCallerGoesOnAtOnce) {
+  const DelayCase cases[] = {{0.5, kFadeOutStart}, {0, 1}, {1.25, 75}};
+  for (const DelayCase& c : cases) {
+    SCOPED_TRACE(c.delay);
+    Fixture f;
+    ASSERT_EQ(game::find_transition(f.game.screens()), &f.transition);
+    const std::size_t before = f.game.events().size();
+    ASSERT_TRUE(c.delay == 0.5 ? f.transition.change_scene(kOther)
+                               : f.transition.change_scene(kOther, c.delay));
+    // Back with the caller: nothing of the change has happened yet.
+    EXPECT_TRUE(events_since(f.game, before).empty());
+    EXPECT_FALSE(f.black().visible());
+    EXPECT_EQ(f.screen(), game::kMainBoardPath);
+    f.game.frames(c.fade_frame - 1);
+    EXPECT_EQ(f.game.count_events(kFadeOut), 0);
+    f.game.frames(1);
+    EXPECT_EQ(f.game.count_events(kFadeOut), 1);
+  }
+}
+
+TEST(TransitionTest, SceneChangedComesOnceTheNewScreenIsUpAndUncovered) {
+  Fixture f;
+  const std::size_t before = f.game.events().size();
+  f.transition.change_scene(kOther);
+  f.game.frames(kSwitchFrame - 10);
+  // Fading out: the old screen is still there but takes no input through the black.
+  const int card_anims = f.game.count_events("anim card:");
+  f.game.release_card(0);
+  f.game.frames(1);
+  EXPECT_EQ(f.game.count_events("anim card:"), card_anims);
+
+  f.game.frames(kSwitchFrame - f.game.frame_index());
+  EXPECT_EQ(f.screen(), kOther);
+  // The switch happened unseen: the black, drawn last, covers the whole view.
+  platform::DrawList frame;
+  f.game.screens().draw(frame);
+  const auto* cover = std::get_if<platform::DrawRect>(&frame.commands.back());
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->rect.w, 1280);
+  EXPECT_EQ(cover->rect.h, 720);
+  EXPECT_EQ(cover->color.a, 255);
+
+  f.game.frames(kDoneFrame - 1 - f.game.frame_index());
+  EXPECT_EQ(f.changed, 0);
+  f.game.frames(1);
+  EXPECT_EQ(f.changed, 1);
+  EXPECT_FALSE(f.black().visible());
+  EXPECT_FALSE(f.transition.busy());
+  EXPECT_EQ(events_since(f.game, before),
+            (std::vector<std::string>{kFadeOut, kFadeIn, std::string("screen ") + kOther,
+                                      "signal scene_changed"}));
+  f.game.frames(120);
+  EXPECT_EQ(f.changed, 1);
+}
+
+TEST(TransitionTest, AFailedSwitchKeepsTheScreenAndStillFadesBackAndReports) {
+  Fixture f;
+  const platform::Screen* level = f.game.screens().current();
+  f.transition.change_scene("Game_world/scenes/Nowhere");
+  f.game.frames(kSwitchFrame - 1);
+  testing::internal::CaptureStderr();
+  f.game.frames(1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("Game_world/scenes/Nowhere"), std::string::npos);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  f.game.frames(kDoneFrame - kSwitchFrame);
+  EXPECT_EQ(f.game.screens().current(), level);
+  EXPECT_EQ(f.game.count_events("screen "), 1);
+  EXPECT_EQ(f.game.count_events(kFadeIn), 1);
+  EXPECT_EQ(f.changed, 1);
+  EXPECT_FALSE(f.black().visible());
+  EXPECT_TRUE(f.transition.change_scene(kOther, 0));  // ready for the next call
+}
+
+// A second call while one runs is refused with one line; the first runs on unchanged.
+TEST(TransitionTest, ACallDuringAnotherIsIgnored) {
+  for (const std::int64_t at : {std::int64_t{10}, kSwitchFrame - 5, kDoneFrame - 5}) {
+    SCOPED_TRACE(at);
+    Fixture f;
+    f.transition.change_scene(kOther);
+    f.game.frames(at);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(f.transition.change_scene(game::kMainBoardPath, 0));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("ignored"), std::string::npos);
+    f.game.frames(kDoneFrame + 60 - at);
+    EXPECT_EQ(f.screen(), kOther);
+    EXPECT_EQ(f.game.count_events("screen "), 2);
+    EXPECT_EQ(f.changed, 1);
+  }
+}
+
+TEST(TransitionTest, ItRunsOnThroughAScreenPause) {
+  Fixture f;
+  f.game.release("Pause");
+  ASSERT_TRUE(f.game.screens().paused());
+  f.transition.change_scene(kOther);
+  f.game.frames(kDoneFrame);
+  EXPECT_EQ(f.changed, 1);
+  EXPECT_EQ(f.screen(), kOther);
+  EXPECT_TRUE(f.game.screens().paused());  // the pause is the screens', kept by a switch
+}
+
+TEST(TransitionTest, ABadDelayIsRefused) {
+  Fixture f;
+  for (const double delay : {-0.5, 1e12, std::nan("")}) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(f.transition.change_scene(kOther, delay));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("ignored"), std::string::npos);
+  }
+  EXPECT_FALSE(f.transition.busy());
+}
+
+}  // namespace
