@@ -1,6 +1,7 @@
-# The README's two commands are `make run` and `make test`; the rest are for developers.
+# `make run` and `make test` are what the README's two commands (scripts/bootstrap run|test)
+# end in, once make is there; the rest are for developers.
 JOBS ?= $(shell nproc)
-.PHONY: deps run test sanitize bench format build
+.PHONY: deps run test sanitize bench format build package fresh-check
 
 deps:
 	@scripts/install-deps
@@ -14,6 +15,14 @@ run: build
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# A .deb of the release build: build/release/memory-run_<version>_<arch>.deb.
+package: build
+	cd build/release && cpack -G DEB
+
+# Not in CI: debootstraps a fresh Debian 12 and runs the README's test command inside it.
+fresh-check:
+	scripts/fresh-check
 
 sanitize: deps
 	@cmake --preset sanitize >/dev/null

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/app/app.h"
 #include "platform/app/headless_loop.h"
@@ -27,16 +30,36 @@ namespace fs = std::filesystem;
 
 constexpr Vec2 kWindowSize{1280, 720};
 
-// The generated images and sounds live beside the build's bin/ folder.
-fs::path find_asset_root() {
+// Where an installed program keeps its images and sounds, relative to its own folder.
+#ifndef MEMORY_RUN_ASSETS_FROM_BIN
+#define MEMORY_RUN_ASSETS_FROM_BIN "../share/games/memory-run"
+#endif
+
+// Found from the program's own location, so a moved or DESTDIR install still works; then
+// the build tree's build/<preset>/assets beside bin/. Never the working folder: the game
+// must not change with where it was started from.
+std::vector<fs::path> asset_candidates() {
   std::error_code error;
   const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    for (const fs::path& candidate : {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
-      if (fs::is_directory(candidate, error)) return candidate;
-    }
+  if (error) return {};
+  const fs::path bin = exe.parent_path();
+  return {(bin / MEMORY_RUN_ASSETS_FROM_BIN).lexically_normal(), bin / "assets",
+          bin.parent_path() / "assets"};
+}
+
+std::optional<fs::path> find_asset_root(const std::vector<fs::path>& candidates) {
+  std::error_code error;
+  for (const fs::path& candidate : candidates) {
+    if (fs::is_directory(candidate, error)) return candidate;
   }
-  return fs::current_path(error) / "assets";
+  return std::nullopt;
+}
+
+std::string no_assets_message(const std::vector<fs::path>& candidates) {
+  if (candidates.empty()) return "no game assets: cannot tell where the program itself is";
+  std::string message = "no game assets: looked in " + candidates.front().string();
+  for (std::size_t i = 1; i < candidates.size(); ++i) message += ", " + candidates[i].string();
+  return message;
 }
 
 int fail_usage(const std::string& executable, const std::string& message) {
@@ -71,8 +94,7 @@ void start_first_screen(Platform& platform, const AppConfig& config, const std::
 }
 
 int run_headless(const Options& options, const AppConfig& config, const std::string& first,
-                 std::istream* script) {
-  const fs::path assets = find_asset_root();
+                 const fs::path& assets, std::istream* script) {
   HeadlessBackend backend(
       kWindowSize,
       [assets](const DrawList& frame, Vec2 size, const std::string& file) {
@@ -91,14 +113,15 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
   return loop.run_script(*script, runner);
 }
 
-int run_windowed(const Options& options, const AppConfig& config, const std::string& first) {
+int run_windowed(const Options& options, const AppConfig& config, const std::string& first,
+                 const fs::path& assets) {
   int script_fd = 0;
   if (options.script && *options.script != "-") {
     script_fd = open(options.script->c_str(), O_RDONLY | O_CLOEXEC);
     if (script_fd < 0) return fail_usage(config.executable, "cannot read script " + *options.script);
   }
   std::string error;
-  auto window = sdl::SdlWindow::open(config.title, kWindowSize, find_asset_root(), error);
+  auto window = sdl::SdlWindow::open(config.title, kWindowSize, assets, error);
   if (!window) {
     if (script_fd > 0) close(script_fd);
     std::fprintf(stderr, "%s: %s\n", config.executable.c_str(), error.c_str());
@@ -133,14 +156,21 @@ int run_app(int argc, char** argv, const AppConfig& config) {
   }
   const std::string first = options.screen.value_or(config.default_screen);
   if (!screen_exists(config, first)) return fail_usage(config.executable, "no screen at " + first);
-  if (!options.headless) return run_windowed(options, config, first);
+  const std::vector<fs::path> candidates = asset_candidates();
+  const std::optional<fs::path> assets = find_asset_root(candidates);
+  if (!assets) {
+    std::fprintf(stderr, "%s: %s\n", config.executable.c_str(),
+                 no_assets_message(candidates).c_str());
+    return 1;
+  }
+  if (!options.headless) return run_windowed(options, config, first, *assets);
   std::unique_ptr<std::istream> script_file;
   if (options.script && *options.script != "-") {
     script_file = open_script(*options.script);
     if (!script_file) return fail_usage(config.executable, "cannot read script " + *options.script);
   }
   std::istream* script = script_file ? script_file.get() : (options.script ? &std::cin : nullptr);
-  return run_headless(options, config, first, script);
+  return run_headless(options, config, first, *assets, script);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// make_assets OUTDIR: paints the card faces and back and synthesises the sounds into OUTDIR.
+// make_assets OUTDIR: paints the card faces and back and the program's icon, and synthesises
+// the sounds, into OUTDIR.
 // Runs at build time; everything is computed, nothing is read, and the same inputs give the
 // same files. Stops at the first file it cannot write, with one line on stderr.
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "card_back.h"
 #include "card_face.h"
 #include "card_sets.h"
+#include "icon.h"
 #include "image_file.h"
 #include "output_file.h"
 #include "tone.h"
@@ -46,7 +48,8 @@ bool write_all(const fs::path& out, std::string& error) {
          save_image(paint_card_back(), ImageFormat::kPng, cards / "back.png", error) &&
          write_sound(sounds / "flip.wav", make_flip_sound(), error) &&
          write_sound(sounds / "find.wav", make_find_sound(), error) &&
-         write_sound(sounds / "miss.wav", make_miss_sound(), error);
+         write_sound(sounds / "miss.wav", make_miss_sound(), error) &&
+         write_icons(out / "icons", error);
 }
 
 }  // namespace

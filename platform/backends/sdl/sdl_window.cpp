@@ -170,10 +170,26 @@ Micros SdlWindowImpl::now() const {
 // Without any display SDL quietly picks a driver that shows nothing; a player would see no
 // window at all, so that counts as no display unless SDL_VIDEODRIVER asked for it.
 bool fell_back_to_no_display() {
-  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");  // the player's, not our own hint
   if (asked != nullptr && *asked != '\0') return false;
   const std::string driver = SDL_GetCurrentVideoDriver();
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// With no runtime folder to find its socket in, libwayland cannot connect and says so on
+// stderr itself, ahead of our own line; SDL's choice of driver then skips Wayland.
+void skip_unreachable_wayland() {
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_getenv("WAYLAND_SOCKET") != nullptr) return;
+  const char* display = SDL_getenv("WAYLAND_DISPLAY");
+  const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+  if ((display != nullptr && display[0] == '/') || (runtime != nullptr && runtime[0] == '/'))
+    return;
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name != "wayland") drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 RendererPtr create_renderer(SDL_Window* window) {
@@ -191,6 +207,7 @@ RendererPtr create_renderer(SDL_Window* window) {
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
                                            const std::filesystem::path& asset_root,
                                            std::string& error) {
+  skip_unreachable_wayland();
   if (SDL_InitSubSystem(kVideoSubsystems) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
