@@ -31,6 +31,7 @@ for file in "${expected[@]}"; do [[ -s "$file" ]] || fail "not installed: ${file
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
+grep -qx "Exec=/usr/$bindir/memory-run" "$desktop" || fail "the desktop entry starts another program"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli rejects the metadata"; }
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
