@@ -9,11 +9,13 @@
 //   level_resolution.cpp  two open cards: find or miss, the streak feedback
 //   level_countdown.cpp   the countdown, the board clear, the game over and its buttons
 //   level_pause.cpp       the pause panel and the power-ups
+//   level_records.cpp     the records: loaded at every start, tested and saved at a clear
 //   level_state.cpp       the level's members of a state line
 #include <string>
 #include <vector>
 
 #include "Game_world/scripts/global.h"
+#include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level_config.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
@@ -49,6 +51,12 @@ class Level : public platform::Screen {
   std::vector<Card*> open_cards;      // turned over since the last resolution; may repeat one
   static constexpr int ROW = 2;
   static constexpr int COL = 4;
+  // The level's own records: 0 at every start; only the one its record_key names is set,
+  // by the record test, and save_score writes it.
+  static constexpr const char* save_path = game::save_path;
+  int easy_highscore = 0;
+  int medium_highscore = 0;
+  int hard_highscore = 0;
 
   /// Emitted on every find; the screen shake under the camera listens to it.
   platform::Signal<> HIT{"HIT"};
@@ -67,6 +75,12 @@ class Level : public platform::Screen {
   void update_rich_text_label();
   void set_paused(bool value);
   void GameOver();
+
+  // Records, on a level with a record_key.
+  void load_score();
+  void save_score();
+  /// Prints "finish"; nothing in the game calls it.
+  void finish();
 
   const LevelConfig& config() const { return config_; }
   const std::string& config_name() const { return config_name_; }
@@ -89,6 +103,9 @@ class Level : public platform::Screen {
   void board_clear();
   void on_retry();
   void on_main_menu();
+  void record_test();
+  int& own_record(std::string_view key);
+  Records global_records() const;
   void trace(const char* text, int value);
 
   void on_pause();

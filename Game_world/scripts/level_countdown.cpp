@@ -24,7 +24,7 @@ void Level::board_clear() {
   // The reload below discards this screen, NextGame with it, before it can fire.
   next_game_->start();
   global_.player_score += 1;
-  // A level that keeps a record tests (and saves) it here, before the reload.
+  record_test();  // written before the reload, which loads it back into Global
   trace(kTraceScore, global_.player_score);
   platform().screens().reload();
 }
@@ -64,8 +64,10 @@ void Level::on_retry() {
   global_.player_score = 0;
 }
 
+// Should the menu be missing the switch fails and this screen stays: it keeps its pause,
+// so a finished board cannot come back to life under its panel.
 void Level::on_main_menu() {
-  set_paused(false);
+  if (platform().screens().has_screen(kMainMenuPath)) set_paused(false);
   platform().screens().switch_to(kMainMenuPath);
   global_.player_score = 0;
 }

@@ -10,7 +10,7 @@ namespace game {
 
 void Level::start() {
   trace(kTraceReadyScore, global_.player_score);
-  // A level that keeps a record loads the records here, before anything is shown.
+  if (config_.record_key) load_score();
   score_->text = "[center] " + std::to_string(global_.player_score) + " [/center]";
   countdown_timer_->start();
   update_rich_text_label();

@@ -39,7 +39,12 @@ void Level::describe_screen(platform::Json& out) const {
                   {"cons_streak", cons_streak},
                   {"cards", indices(cards)},
                   {"open_cards", indices(open_cards)},
-                  {"textures", textures}};
+                  {"textures", textures},
+                  {"record_key", config_.record_key ? platform::Json(*config_.record_key)
+                                                    : platform::Json(nullptr)},
+                  {"easy_highscore", easy_highscore},
+                  {"medium_highscore", medium_highscore},
+                  {"hard_highscore", hard_highscore}};
   platform::Json list = platform::Json::array();
   for (const Card* card : dealt_) {
     const bool in_play = std::find(cards.begin(), cards.end(), card) != cards.end();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -23,20 +24,28 @@ bool safe_name(std::string_view name) {
          name.find("..") == std::string_view::npos;
 }
 
-// Pushes the written bytes to the disk before the rename makes them the record.
-void sync_to_disk(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY);
+// One descriptor from open to fsync: the bytes are on the disk before the rename can make
+// them the record. Short writes and interrupted calls are retried.
+bool write_synced(const fs::path& file, std::string_view text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    ok = wrote > 0;
+    if (ok) done += static_cast<std::size_t>(wrote);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+// A rename lives in the folder's own entries; without this a power cut can undo it.
+void sync_dir(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-bool write_whole(const fs::path& file, std::string_view text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.flush();
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -81,20 +90,29 @@ std::optional<std::string> UserFiles::read_text(std::string_view name) const {
 }
 
 bool UserFiles::write_text(std::string_view name, std::string_view text) const {
-  if (!safe_name(name)) return false;
-  const fs::path target = dir_ / name;
-  fs::path temp = target;
+  const std::optional<fs::path> staged = stage_text(name, text);
+  return staged && commit(*staged, name);
+}
+
+std::optional<fs::path> UserFiles::stage_text(std::string_view name, std::string_view text) const {
+  if (!safe_name(name)) return std::nullopt;
+  fs::path temp = dir_ / name;
   temp += ".tmp-" + std::to_string(::getpid());
+  if (write_synced(temp, text)) return temp;
+  std::error_code ignored;
+  fs::remove(temp, ignored);
+  return std::nullopt;
+}
+
+bool UserFiles::commit(const fs::path& staged, std::string_view name) const {
+  if (!safe_name(name)) return false;
   std::error_code error;
-  const bool written = write_whole(temp, text);
-  if (written) {
-    sync_to_disk(temp);
-    fs::rename(temp, target, error);
-  }
-  if (!written || error) {
-    fs::remove(temp, error);
+  fs::rename(staged, dir_ / name, error);
+  if (error) {
+    fs::remove(staged, error);
     return false;
   }
+  sync_dir(dir_);
   if (log_ != nullptr) log_->add("write " + std::string(name));
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Files in the per-user data directory. Writes go to a temporary file that is renamed over
-// the old one, so a crash or a full disk never leaves half a record behind.
+// Files in the per-user data directory. Writes go to a temporary file in the same folder,
+// flushed to disk, renamed over the old one, and the folder flushed after it: a crash, a
+// power cut or a full disk leaves either the old file or the new one, never half of one.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,14 @@ class UserFiles {
   std::optional<std::string> read_text(std::string_view name) const;
   /// Replaces the file whole; false when it cannot be written (the old content stays).
   bool write_text(std::string_view name, std::string_view text) const;
+
+  // The two halves of write_text, apart so a crash between them can be shown harmless.
+  /// Writes `text` to a temporary file beside `name` and flushes it to disk; its path, or
+  /// nothing when it cannot be written (no temporary is left behind then).
+  std::optional<std::filesystem::path> stage_text(std::string_view name,
+                                                  std::string_view text) const;
+  /// Renames a staged file over `name`, then flushes the folder so the rename survives too.
+  bool commit(const std::filesystem::path& staged, std::string_view name) const;
 
  private:
   std::filesystem::path dir_;

@@ -39,15 +39,17 @@ TEST(LevelRunTest, ClearedBoardsCountUntilTheTimeRunsOutThenRetryStartsAfresh) {
 
   game.frames(30 * kSecond);
   EXPECT_TRUE(game.screens().paused());
-  EXPECT_EQ(game.element<platform::Label>("GameOver/Score_pause").text, "[center]SCORE: 2 [/center]");
+  EXPECT_EQ(game.element<platform::Label>("GameOver/Score_pause").text,
+            "[center]SCORE: 2 [/center]");
   EXPECT_EQ(hud_score(game), "[center] 2 [/center]");  // the HUD keeps the run's score
   EXPECT_EQ(game.global.player_score, 0);
 
   // Under the pause only the game-over panel answers: a card beside it stays down.
   const int card_anims = game.count_events("anim card:");
   const platform::Rect beside_panel = game.card(0).button().screen_rect();
-  ASSERT_FALSE(game.element<platform::Element>("GameOver").screen_rect().contains(
-      {beside_panel.x + 4, beside_panel.y + 4}));
+  ASSERT_FALSE(game.element<platform::Element>("GameOver")
+                   .screen_rect()
+                   .contains({beside_panel.x + 4, beside_panel.y + 4}));
   game.press_release({beside_panel.x + 4, beside_panel.y + 4});
   game.frames(kSecond);
   EXPECT_EQ(game.count_events("anim card:"), card_anims);
@@ -62,13 +64,36 @@ TEST(LevelRunTest, ClearedBoardsCountUntilTheTimeRunsOutThenRetryStartsAfresh) {
 
 TEST(LevelRunTest, MainMenuClearsThePauseAndEndsTheRun) {
   GameHarness game;
+  game.screens().register_screen(game::kMainMenuPath, [](platform::Platform& platform) {
+    return std::make_unique<platform::Screen>(game::kMainMenuPath, platform);
+  });
   game.frames(30 * kSecond);
   ASSERT_TRUE(game.screens().paused());
   game.global.player_score = 4;  // as if the run were still counting
   game.release("GameOver/MainMenu");
   EXPECT_FALSE(game.screens().paused());
-  EXPECT_FALSE(game.level().paused);
+  EXPECT_EQ(game.screens().current()->resource_path(), game::kMainMenuPath);
   EXPECT_EQ(game.global.player_score, 0);
+}
+
+// Without a menu to go to the switch fails; the finished board must not come back to life.
+TEST(LevelRunTest, MainMenuThatCannotSwitchLeavesTheBoardOver) {
+  GameHarness game;
+  game.frames(30 * kSecond);
+  ASSERT_TRUE(game.screens().paused());
+  testing::internal::CaptureStderr();
+  game.release("GameOver/MainMenu");
+  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(game.screens().paused());
+  EXPECT_TRUE(game.level().paused);
+  EXPECT_TRUE(game.element<platform::Element>("GameOver").visible());
+  // The cards under the panel stay dead: clearing them neither turns a card nor scores.
+  const int card_anims = game.count_events("anim card:");
+  game.clear_board();
+  game.frames(kSecond);
+  EXPECT_EQ(game.count_events("anim card:"), card_anims);
+  EXPECT_EQ(game.global.player_score, 0);
+  EXPECT_EQ(game.count_events("screen "), 1);
 }
 
 TEST(LevelRunTest, TraceLinesComeAtTheirPointsOfTheRun) {

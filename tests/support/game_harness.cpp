@@ -1,12 +1,11 @@
 #include "support/game_harness.h"
-#include "support/temp_dir.h"
-
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "Game_world/scripts/level_timing.h"
 #include "Game_world/scripts/main.h"
+#include "support/temp_dir.h"
 
 namespace test_support {
 
@@ -42,6 +41,12 @@ game::Level& GameHarness::level() {
   return *level;
 }
 
+void GameHarness::restart() {
+  screens().reload();
+  screens().apply_pending();
+  collect_events();
+}
+
 game::Card& GameHarness::card(int index) {
   return element<game::Card>("card:" + std::to_string(index));
 }
@@ -60,7 +65,8 @@ void GameHarness::long_frame(platform::Micros dt) {
 }
 
 platform::Micros GameHarness::next_frame_micros() const {
-  return platform::frame_start_micros(frame_index_ + 1) - platform::frame_start_micros(frame_index_);
+  return platform::frame_start_micros(frame_index_ + 1) -
+         platform::frame_start_micros(frame_index_);
 }
 
 void GameHarness::release_card(int index) {

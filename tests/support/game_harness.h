@@ -29,7 +29,8 @@ std::int64_t frames_for(platform::Micros micros);
 
 class GameHarness {
  public:
-  explicit GameHarness(std::uint64_t seed = 1, game::LevelConfig config = game::main_board_config());
+  explicit GameHarness(std::uint64_t seed = 1,
+                       game::LevelConfig config = game::main_board_config());
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
@@ -39,6 +40,10 @@ class GameHarness {
   platform::Platform& platform() { return platform_; }
   platform::ScreenManager& screens() { return platform_.screens(); }
   platform::HeadlessBackend& backend() { return backend_; }
+  /// The private data folder, where highscore.json goes.
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+  /// Loads the current screen afresh, as a cleared board does.
+  void restart();
   game::Level& level();
   game::Card& card(int index);
   template <typename T>
