@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <stdexcept>
 
 #include "Game_world/scripts/global.h"
+#include "Game_world/scripts/catalogue.h"
+#include "Game_world/scripts/level.h"
 #include "Game_world/scripts/main.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/core/platform.h"
@@ -20,7 +23,10 @@ struct Board {
   std::int64_t frame = 0;
 
   Board() {
-    game::register_main_board(platform.screens(), global);
+    std::string error;
+    const auto catalogue = game::load_catalogue(MEMORY_RUN_ASSET_DIR, error);
+    if (!catalogue) throw std::runtime_error(error);
+    game::register_game(platform.screens(), global, *catalogue);
     platform.screens().switch_to(game::kMainBoardPath);
     platform.screens().apply_pending();
   }

@@ -9,6 +9,7 @@
 //     config.describe_state = [&](platform::Json& line) { line["global"] = ...; };
 //     return platform::run_app(argc, argv, config);
 //   }
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,9 @@ struct AppConfig {
   std::string title = "Memory Run";
   std::string executable = "memory-run";
   std::string default_screen;
+  /// Called once with the asset root, before anything is registered and before any window
+  /// opens; false ends the program with status 1 (it has said why on stderr).
+  std::function<bool(const std::filesystem::path& assets)> prepare;
   /// Called once, before the first screen starts.
   std::function<void(ScreenManager&)> register_screens;
   /// Adds the program's own members to every state line (the game adds "global").

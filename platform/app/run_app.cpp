@@ -154,6 +154,7 @@ int run_app(int argc, char** argv, const AppConfig& config) {
     std::cout << config.executable << " " << MEMORY_RUN_VERSION << "\n";
     return 0;
   }
+  if (config.prepare && !config.prepare(find_asset_root())) return 1;
   const std::string first = options.screen.value_or(config.default_screen);
   if (!screen_exists(config, first)) return fail_usage(config.executable, "no screen at " + first);
   const std::vector<fs::path> candidates = asset_candidates();

@@ -86,7 +86,7 @@ TEST(RecordsTextTest, OneObjectInTheOrderEasyMediumHard) {
 
 // A hard level of the one shared store, with the "New higscore:" and "global:" traces.
 game::LevelConfig hard_level() {
-  game::LevelConfig config = game::main_board_config();
+  game::LevelConfig config = test_support::main_board_config();
   config.mode = "hard";
   config.countdown_time = 15;
   config.record_key = game::kHardKey;

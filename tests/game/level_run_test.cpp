@@ -97,7 +97,7 @@ TEST(LevelRunTest, MainMenuThatCannotSwitchLeavesTheBoardOver) {
 }
 
 TEST(LevelRunTest, TraceLinesComeAtTheirPointsOfTheRun) {
-  game::LevelConfig config = game::main_board_config();
+  game::LevelConfig config = test_support::main_board_config();
   config.traces = {game::kTraceReadyScore, game::kTraceScore, game::kTraceGameOverScore};
   GameHarness game(1, config);
   game.clear_board();

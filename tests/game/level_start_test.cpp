@@ -16,7 +16,7 @@ using test_support::GameHarness;
 TEST(LevelStartTest, DealsFourFacesOfTheSetTwiceEachIntoTheGrid) {
   GameHarness game(11);
   game::Level& level = game.level();
-  const auto set = game::main_board_config().Textures;
+  const auto set = test_support::main_board_config().Textures;
 
   ASSERT_EQ(level.cards.size(), 8U);
   EXPECT_EQ(level.cards, level.dealt());
@@ -49,7 +49,7 @@ TEST(LevelStartTest, SeededDealIsTheDocumentedDrawAndReplays) {
   // again (the next seed) and shuffles the eight cards, nothing more.
   constexpr std::uint64_t kSeed = 42;
   platform::Random random(kSeed);
-  std::vector<std::string> set = game::main_board_config().Textures;
+  std::vector<std::string> set = test_support::main_board_config().Textures;
   random.seed_from_clock();
   random.shuffle(set);
   std::vector<std::string> deck;

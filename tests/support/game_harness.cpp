@@ -9,11 +9,31 @@
 
 namespace test_support {
 
-std::int64_t frames_for(platform::Micros micros) {
-  return (micros * platform::kFrameHz + platform::kMicrosPerSecond - 1) / platform::kMicrosPerSecond;
+const game::Catalogue& catalogue() {
+  static const game::Catalogue loaded = [] {
+    std::string error;
+    auto read = game::load_catalogue(MEMORY_RUN_TEST_ASSETS, error);
+    if (!read) throw std::runtime_error(error);
+    return *std::move(read);
+  }();
+  return loaded;
 }
 
-GameHarness::GameHarness(std::uint64_t seed, game::LevelConfig config)
+game::LevelConfig level_config(std::string_view name) {
+  for (const game::LevelEntry& level : catalogue().levels) {
+    if (level.name == name) return level.config;
+  }
+  throw std::runtime_error("no level " + std::string(name));
+}
+
+game::LevelConfig main_board_config() { return level_config(game::kMainBoardName); }
+
+std::int64_t frames_for(platform::Micros micros) {
+  return (micros * platform::kFrameHz + platform::kMicrosPerSecond - 1) /
+         platform::kMicrosPerSecond;
+}
+
+GameHarness::GameHarness(Bare, std::uint64_t seed)
     : data_dir_(fresh_temp_dir("memory-run-game-test")),
       backend_({1280, 720}, {},
                [this](const std::string& path) {
@@ -22,17 +42,32 @@ GameHarness::GameHarness(std::uint64_t seed, game::LevelConfig config)
                  if (!found) missing_assets_.push_back(path);
                  return found;
                }),
-      platform_(backend_, platform::UserFiles(data_dir_), platform::Random(seed), out_) {
+      platform_(backend_, platform::UserFiles(data_dir_), platform::Random(seed), out_) {}
+
+GameHarness::GameHarness(std::uint64_t seed, game::LevelConfig config) : GameHarness(Bare{}, seed) {
   game::register_level(screens(), global, game::kMainBoardPath, game::kMainBoardName,
                        std::move(config));
-  screens().switch_to(game::kMainBoardPath);
-  screens().apply_pending();
-  collect_events();
+  open(game::kMainBoardPath);
+}
+
+GameHarness::GameHarness(WholeGame, std::uint64_t seed) : GameHarness(Bare{}, seed) {
+  game::register_game(screens(), global, catalogue());
 }
 
 GameHarness::~GameHarness() {
   std::error_code ignored;
   std::filesystem::remove_all(data_dir_, ignored);
+}
+
+void GameHarness::open(const std::string& path) {
+  screens().switch_to(path);
+  screens().apply_pending();
+  collect_events();
+}
+
+platform::Screen& GameHarness::screen() {
+  if (screens().current() == nullptr) throw std::runtime_error("no screen is open");
+  return *screens().current();
 }
 
 game::Level& GameHarness::level() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Game_world/scenes/card.h"
+#include "Game_world/scripts/catalogue.h"
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_config.h"
@@ -24,13 +25,23 @@
 
 namespace test_support {
 
+/// The game's catalogue as the build placed it under the asset root (read once).
+const game::Catalogue& catalogue();
+/// The unrecorded board's configuration from its data file.
+game::LevelConfig main_board_config();
+/// The configuration of a level by its name ("hard_air").
+game::LevelConfig level_config(std::string_view name);
+
 /// Whole frames that cover `micros` of game time.
 std::int64_t frames_for(platform::Micros micros);
 
+/// Asks for the whole game (the menu and every level of the catalogue), with no screen open.
+struct WholeGame {};
+
 class GameHarness {
  public:
-  explicit GameHarness(std::uint64_t seed = 1,
-                       game::LevelConfig config = game::main_board_config());
+  explicit GameHarness(std::uint64_t seed = 1, game::LevelConfig config = main_board_config());
+  explicit GameHarness(WholeGame, std::uint64_t seed = 1);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
@@ -44,11 +55,15 @@ class GameHarness {
   const std::filesystem::path& data_dir() const { return data_dir_; }
   /// Loads the current screen afresh, as a cleared board does.
   void restart();
+  /// Switches to the screen at `path` at once.
+  void open(const std::string& path);
+  /// The current screen, whatever it is.
+  platform::Screen& screen();
   game::Level& level();
   game::Card& card(int index);
   template <typename T>
   T& element(std::string_view path) {
-    return *checked(level().find_as<T>(path), path);
+    return *checked(screen().find_as<T>(path), path);
   }
 
   void frames(std::int64_t count);
@@ -78,6 +93,8 @@ class GameHarness {
   const std::vector<std::string>& missing_assets() const { return missing_assets_; }
 
  private:
+  struct Bare {};
+  GameHarness(Bare, std::uint64_t seed);
   template <typename T>
   static T* checked(T* found, std::string_view path);
   void collect_events();

@@ -1,5 +1,4 @@
 #include "support/process.h"
-#include "support/temp_dir.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -8,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "support/temp_dir.h"
 
 #ifndef MEMORY_RUN_BIN_DIR
 #define MEMORY_RUN_BIN_DIR "."
@@ -39,7 +40,8 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   namespace fs = std::filesystem;
   const fs::path dir = fresh_temp_dir("memory-run-proc");
   std::ofstream(dir / "in") << input;
-  const std::string exe = std::string(MEMORY_RUN_BIN_DIR) + "/" + program;
+  const std::string exe =
+      program.starts_with('/') ? program : std::string(MEMORY_RUN_BIN_DIR) + "/" + program;
   const pid_t child = fork();
   if (child == 0) {
     const int in = open((dir / "in").c_str(), O_RDONLY);

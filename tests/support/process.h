@@ -13,7 +13,8 @@ struct ProcessResult {
   std::vector<std::string> state_lines() const;
 };
 
-/// Runs bin/<program> (from the build's bin folder) with `args`, feeding `input`.
+/// Runs bin/<program> (from the build's bin folder), or the program at an absolute path,
+/// with `args`, feeding `input`.
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
                           const std::string& input);
 

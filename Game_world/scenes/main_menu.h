@@ -1,0 +1,67 @@
+#pragma once
+// The main menu, Game_world/scenes/MainMenu: the choice of difficulty and map, the three
+// records as the high-score file holds them, the audio setting, and Play, which opens the
+// level that one of the fifteen settings names. Built afresh on every visit: the choice is
+// not remembered, the audio setting lives in Global. The menu only reads the file and
+// leaves Global's records and score alone.
+//
+//   mode / mode_text        the difficulty selector and its text
+//   map / map_text          the map selector and its text (map_preview: the set's first face)
+//   highScore_easy, ...     each holds a label of the same name with that record
+//   audio / audioText       the audio setting; settings toggles it, MenuFade plays "fade"
+//   Play                    opens the chosen level, with no fade
+#include <string>
+
+#include "Game_world/scenes/menu_settings.h"
+#include "Game_world/scripts/global.h"
+#include "platform/core/animator.h"
+#include "platform/core/image.h"
+#include "platform/core/label.h"
+#include "platform/core/screen.h"
+#include "platform/core/screen_manager.h"
+
+namespace game {
+
+class MainMenu : public platform::Screen, public MenuSettings {
+ public:
+  MainMenu(platform::Platform& platform, Global& global, const MenuSettings& settings);
+
+  // Fields keep the names the game's scripts and logs use.
+  std::string mode = "easy";
+  std::string map = "forest";
+  int click_count_1 = 1;   // position of the difficulty selector
+  int click_count_2 = 1;   // position of the map selector
+  int audio_click = 0;     // position of the audio toggle; set from Global at the start
+  int easy_highscore = 0;  // the records shown, as read from the file
+  int medium_highscore = 0;
+  int hard_highscore = 0;
+
+  void start() override;
+  void describe_screen(platform::Json& out) const override;
+  /// Reads the high-score file into the menu's own three fields.
+  void load_score();
+
+ private:
+  void build(platform::Vec2 viewport);
+  void on_mode();
+  void on_map();
+  void on_settings();
+  void on_play();
+  void show_map();
+
+  Global& global_;
+  platform::Label* mode_text_ = nullptr;
+  platform::Label* map_text_ = nullptr;
+  platform::Image* map_preview_ = nullptr;
+  platform::Label* high_score_easy_ = nullptr;
+  platform::Label* high_score_medium_ = nullptr;
+  platform::Label* high_score_hard_ = nullptr;
+  platform::Label* audio_text_ = nullptr;
+  platform::Animator* fade_ = nullptr;
+};
+
+/// Registers the menu under kMainMenuPath with the fifteen settings of its data file.
+void register_main_menu(platform::ScreenManager& screens, Global& global,
+                        const MenuSettings& settings);
+
+}  // namespace game
