@@ -154,9 +154,6 @@ int run_app(int argc, char** argv, const AppConfig& config) {
     std::cout << config.executable << " " << MEMORY_RUN_VERSION << "\n";
     return 0;
   }
-  if (config.prepare && !config.prepare(find_asset_root())) return 1;
-  const std::string first = options.screen.value_or(config.default_screen);
-  if (!screen_exists(config, first)) return fail_usage(config.executable, "no screen at " + first);
   const std::vector<fs::path> candidates = asset_candidates();
   const std::optional<fs::path> assets = find_asset_root(candidates);
   if (!assets) {
@@ -164,6 +161,9 @@ int run_app(int argc, char** argv, const AppConfig& config) {
                  no_assets_message(candidates).c_str());
     return 1;
   }
+  if (config.prepare && !config.prepare(*assets)) return 1;
+  const std::string first = options.screen.value_or(config.default_screen);
+  if (!screen_exists(config, first)) return fail_usage(config.executable, "no screen at " + first);
   if (!options.headless) return run_windowed(options, config, first, *assets);
   std::unique_ptr<std::istream> script_file;
   if (options.script && *options.script != "-") {
