@@ -4,18 +4,15 @@
 
 #include "backdrops.h"
 #include "card_layout.h"
-#include "glyphs.h"
 #include "painter.h"
 #include "sdf.h"
 
 namespace make_assets {
 namespace {
 
-constexpr float kMedallionRadius_px = 52.0f;
-constexpr float kSymbolUnit_px = 40.0f;
-constexpr float kNumberHeight_px = 13.0f;
-constexpr float kNumberPen_px = 1.9f;
-constexpr Vec2 kNumberCorner_px{11.0f, 11.0f};
+constexpr float kMedallionRadius_px = 57.0f;
+constexpr float kMotifUnit_px = 46.0f;
+constexpr float kMotifExtent = 1.15f;  // motif units; every motif fits this circle
 const PixelRect kWholeCard{0, 0, kCardWidth, kCardHeight};
 
 void paint_body(Canvas& c, const CardSet& set) {
@@ -50,27 +47,6 @@ void paint_medallion(Canvas& c, const CardSet& set) {
   });
 }
 
-// Both corners read upright: cards never turn on screen, and a turned 9 would read as 6.
-void paint_number(Canvas& c, int value, Color ink, Vec2 top_left_px) {
-  const float scale = kNumberHeight_px / kGlyphHeight;
-  const float width_px = number_width(value) * scale;
-  const PixelRect box{static_cast<int>(top_left_px.x) - 2, static_cast<int>(top_left_px.y) - 2,
-                      static_cast<int>(top_left_px.x + width_px) + 3,
-                      static_cast<int>(top_left_px.y + kNumberHeight_px) + 3};
-  c.paint(box, [&](Vec2 p) {
-    const float d = number_distance(value, (p - top_left_px) / scale) * scale;
-    return with_alpha(ink, coverage(d - kNumberPen_px / 2.0f));
-  });
-}
-
-void paint_numbers(Canvas& c, int value, Color ink) {
-  const float width_px = number_width(value) * kNumberHeight_px / kGlyphHeight;
-  paint_number(c, value, ink, kNumberCorner_px);
-  paint_number(c, value, ink,
-               Vec2{kCardWidth - kNumberCorner_px.x - width_px,
-                    kCardHeight - kNumberCorner_px.y - kNumberHeight_px});
-}
-
 }  // namespace
 
 Canvas paint_face_background(const CardSet& set) {
@@ -83,14 +59,34 @@ Canvas paint_face_background(const CardSet& set) {
 
 Canvas paint_face(const CardSet& set, const Canvas& background, int index) {
   Canvas c = background;
-  const Symbol symbol = kAllSymbols[static_cast<std::size_t>(index)];
-  const Emblem emblem{[symbol](Vec2 q) { return symbol_distance(symbol, q); }, kCardCentre_px,
-                      kSymbolUnit_px, 1.1f};
-  const SampledShape shape(emblem);
-  paint_shadow(c, shape, ShadowStyle{});
-  paint_bevelled(c, shape, BevelStyle{set.symbol_colours[static_cast<std::size_t>(index)]});
-  paint_numbers(c, index + 1, set.ink);
+  const Motif& motif = set.motifs()[static_cast<std::size_t>(index)];
+  const SampledShape silhouette(Emblem{[&motif](Vec2 q) { return motif_silhouette(motif, q); },
+                                       kCardCentre_px, kMotifUnit_px, kMotifExtent});
+  paint_shadow(c, silhouette, ShadowStyle{});
+  bool body = true;
+  for (const MotifPart& part : motif.parts) {
+    const SampledShape shape(Emblem{part.distance, kCardCentre_px, kMotifUnit_px, kMotifExtent},
+                             2.0f);
+    // Details sit on the body: a thinner outline and a shallower bevel keep them from
+    // looking like separate stickers.
+    BevelStyle style{part.colour};
+    if (!body) {
+      style.outline_px = 1.2f;
+      style.bevel_px = 2.5f;
+      style.bevel_strength = 0.35f;
+      style.gradient = 0.1f;
+    }
+    paint_bevelled(c, shape, style);
+    body = false;
+  }
   return c;
+}
+
+std::vector<Canvas> paint_faces(const CardSet& set) {
+  const Canvas background = paint_face_background(set);
+  std::vector<Canvas> faces;
+  for (int i = 0; i < kMotifCount; ++i) faces.push_back(paint_face(set, background, i));
+  return faces;
 }
 
 }  // namespace make_assets

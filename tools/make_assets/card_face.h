@@ -3,7 +3,9 @@
 // faces of a set, so it is painted once and copied for each symbol.
 //
 //   const Canvas base = paint_face_background(set);
-//   const Canvas face = paint_face(set, base, 4);  // the fifth symbol, numbered 5
+//   const Canvas face = paint_face(set, base, 4);  // the fifth motif, <stem>card5
+#include <vector>
+
 #include "canvas.h"
 #include "card_sets.h"
 
@@ -12,8 +14,11 @@ namespace make_assets {
 /// Opaque: JPEG has no alpha, so the corners outside the rounded card are kCornerFill.
 Canvas paint_face_background(const CardSet& set);
 
-/// `index` is 0-based into kAllSymbols; the corner numbers read index + 1.
+/// `index` is 0-based into the set's motifs.
 Canvas paint_face(const CardSet& set, const Canvas& background, int index);
+
+/// All twelve faces of a set, in file order.
+std::vector<Canvas> paint_faces(const CardSet& set);
 
 /// Behind the rounded corners of the faces, where the back is transparent.
 inline constexpr Color kCornerFill = hex(0x1E2028);

@@ -3,23 +3,6 @@
 namespace make_assets {
 namespace {
 
-// The twelve symbol colours, picked to stay apart in hue and lightness so that no two
-// faces of a set share a colour, and readable with a dark outline on a light disc.
-constexpr Color kRed = hex(0xE0312F);
-constexpr Color kOrange = hex(0xF5891F);
-constexpr Color kYellow = hex(0xF6C61E);
-constexpr Color kLime = hex(0x8CC83C);
-constexpr Color kGreen = hex(0x1E9A4B);
-constexpr Color kTeal = hex(0x12A89C);
-constexpr Color kSky = hex(0x33A8EE);
-constexpr Color kBlue = hex(0x2B4FD2);
-constexpr Color kPurple = hex(0x7B3FC9);
-constexpr Color kMagenta = hex(0xD8399B);
-constexpr Color kBrown = hex(0x8D5A30);
-constexpr Color kCharcoal = hex(0x3B3F4C);
-
-// Order: circle, triangle, square, diamond, star, heart, hexagon, cross, crescent, ring,
-// drop, bolt. The heart stays red in every set; the rest are shuffled so each set feels new.
 constexpr std::array<CardSet, 5> kSets{{
     {.folder = "forest",
      .stem = "forest",
@@ -31,9 +14,7 @@ constexpr std::array<CardSet, 5> kSets{{
      .medallion_top = hex(0xF6F1DC),
      .medallion_bottom = hex(0xDCD2AE),
      .medallion_rim = hex(0x7A5A34),
-     .ink = hex(0xF3EBC8),
-     .symbol_colours = {kOrange, kGreen, kBrown, kTeal, kYellow, kRed, kPurple, kBlue, kLime,
-                        kMagenta, kSky, kCharcoal}},
+     .motifs = forest_motifs},
     {.folder = "lava",
      .stem = "lava",
      .backdrop = Backdrop::kLava,
@@ -44,9 +25,7 @@ constexpr std::array<CardSet, 5> kSets{{
      .medallion_top = hex(0xEDE3DA),
      .medallion_bottom = hex(0xC9B8AA),
      .medallion_rim = hex(0xFF7A2A),
-     .ink = hex(0xFFB65C),
-     .symbol_colours = {kOrange, kCharcoal, kGreen, kSky, kYellow, kRed, kBrown, kPurple, kTeal,
-                        kMagenta, kBlue, kLime}},
+     .motifs = lava_motifs},
     {.folder = "water",
      .stem = "water",
      .backdrop = Backdrop::kWater,
@@ -57,9 +36,7 @@ constexpr std::array<CardSet, 5> kSets{{
      .medallion_top = hex(0xF0FAFD),
      .medallion_bottom = hex(0xC3E4EE),
      .medallion_rim = hex(0x1F6F93),
-     .ink = hex(0xEAFBFF),
-     .symbol_colours = {kGreen, kMagenta, kOrange, kPurple, kYellow, kRed, kSky, kBrown, kCharcoal,
-                        kLime, kBlue, kTeal}},
+     .motifs = forest_motifs},
     {.folder = "ice",
      .stem = "ice",
      .backdrop = Backdrop::kIce,
@@ -70,9 +47,7 @@ constexpr std::array<CardSet, 5> kSets{{
      .medallion_top = hex(0xFFFFFF),
      .medallion_bottom = hex(0xDDF2FA),
      .medallion_rim = hex(0x7FC3DD),
-     .ink = hex(0x2D6F8C),
-     .symbol_colours = {kPurple, kBlue, kMagenta, kGreen, kOrange, kRed, kTeal, kCharcoal, kSky,
-                        kBrown, kLime, kYellow}},
+     .motifs = forest_motifs},
     {.folder = "Air",
      .stem = "air",
      .backdrop = Backdrop::kAir,
@@ -83,9 +58,7 @@ constexpr std::array<CardSet, 5> kSets{{
      .medallion_top = hex(0xFCFEFF),
      .medallion_bottom = hex(0xE0EEF9),
      .medallion_rim = hex(0x8DB9DE),
-     .ink = hex(0x245C8F),
-     .symbol_colours = {kBlue, kOrange, kLime, kMagenta, kYellow, kRed, kBrown, kGreen, kPurple,
-                        kTeal, kSky, kCharcoal}},
+     .motifs = forest_motifs},
 }};
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
-// The five card sets: where their faces go and the colours that give each its mood.
+// The five card sets: where their faces go, their motifs and the colours that give each its mood.
 #include <array>
 #include <span>
 #include <string_view>
 
 #include "color.h"
-#include "symbols.h"
+#include "motif.h"
 
 namespace make_assets {
 
@@ -23,9 +23,7 @@ struct CardSet {
   Color medallion_top;  ///< the light disc behind the symbol
   Color medallion_bottom;
   Color medallion_rim;
-  Color ink;  ///< corner numbers
-  /// One strong colour per symbol, in kAllSymbols order; all twelve differ in hue or value.
-  std::array<Color, kSymbolCount> symbol_colours;
+  std::span<const Motif> (*motifs)();  ///< the twelve, in face order
 };
 
 std::span<const CardSet> card_sets();

@@ -14,6 +14,7 @@
 #include "card_sets.h"
 #include "icon.h"
 #include "image_file.h"
+#include "in_parallel.h"
 #include "output_file.h"
 #include "tone.h"
 #include "wav_writer.h"
@@ -23,13 +24,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Painting is the slow part, so each set is painted on its own thread; files are written
+// afterwards, in order, so the first failure stops the run as before.
 bool write_faces(const fs::path& cards, std::string& error) {
-  for (const CardSet& set : card_sets()) {
-    const Canvas background = paint_face_background(set);
-    for (int i = 0; i < kSymbolCount; ++i) {
+  const std::vector<std::vector<Canvas>> faces = in_parallel(card_sets(), paint_faces);
+  for (std::size_t s = 0; s < faces.size(); ++s) {
+    const CardSet& set = card_sets()[s];
+    for (std::size_t i = 0; i < faces[s].size(); ++i) {
       const std::string name = std::string(set.stem) + "card" + std::to_string(i + 1) + ".JPG";
-      if (!save_image(paint_face(set, background, i), ImageFormat::kJpeg, cards / set.folder / name,
-                      error)) {
+      if (!save_image(faces[s][i], ImageFormat::kJpeg, cards / set.folder / name, error)) {
         return false;
       }
     }

@@ -3,10 +3,10 @@
 // The shape's distance is sampled once per pixel; the shadow, the bevel's slope and the
 // anti-aliased edges all read that one grid.
 //
-//   const SampledShape heart(Emblem{[](Vec2 p) { return symbol_distance(Symbol::kHeart, p); },
-//                                   {68, 102}, 40.0f, 1.1f});
-//   paint_shadow(canvas, heart, ShadowStyle{});
-//   paint_bevelled(canvas, heart, BevelStyle{hex(0xE0312F)});
+//   const SampledShape disc(Emblem{[](Vec2 p) { return sd_circle(p, 0.8f); }, {68, 102}, 40.0f,
+//                                  1.1f});
+//   paint_shadow(canvas, disc, ShadowStyle{});
+//   paint_bevelled(canvas, disc, BevelStyle{hex(0xE0312F)});
 #include <functional>
 #include <vector>
 

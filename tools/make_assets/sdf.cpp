@@ -115,4 +115,55 @@ float sd_uneven_capsule(Vec2 p, float r0, float r1, float h) {
   return dot(p, Vec2{a, b}) - r0;
 }
 
+float sd_ellipse(Vec2 p, Vec2 r) {
+  const float k = length(Vec2{p.x / r.x, p.y / r.y});
+  // Scaling by the gradient's length keeps the distance near-exact at the edge.
+  const Vec2 g{p.x / (r.x * r.x), p.y / (r.y * r.y)};
+  const float gl = length(g);
+  return gl > 0.0f ? k * (k - 1.0f) / gl : -std::min(r.x, r.y);
+}
+
+float sd_star(Vec2 p, int points, float radius, float inner) {
+  const float sector = 6.28318531f / static_cast<float>(points);
+  // Fold into the half-sector to the right of a tip, measured from straight up.
+  float angle = std::atan2(p.x, p.y);
+  angle = std::abs(angle - sector * std::round(angle / sector));
+  const float r = length(p);
+  const Vec2 q{r * std::sin(angle), r * std::cos(angle)};
+  const Vec2 tip{0.0f, radius};
+  const Vec2 notch{inner * std::sin(sector / 2.0f), inner * std::cos(sector / 2.0f)};
+  const float d = sd_segment(q, tip, notch);
+  const Vec2 e = notch - tip;
+  const Vec2 w = q - tip;
+  return e.x * w.y - e.y * w.x < 0.0f ? -d : d;  // the centre lies to the right of tip->notch
+}
+
+float sd_arc(Vec2 p, float radius, float from, float to, float half_width) {
+  float angle = std::atan2(p.y, p.x);
+  const float mid = (from + to) / 2.0f;
+  const float tau = 6.28318531f;
+  angle = mid + std::remainder(angle - mid, tau);
+  if (angle >= from && angle <= to) return std::abs(length(p) - radius) - half_width;
+  const Vec2 a{radius * std::cos(from), radius * std::sin(from)};
+  const Vec2 b{radius * std::cos(to), radius * std::sin(to)};
+  return std::min(length(p - a), length(p - b)) - half_width;
+}
+
+float sd_tapered_path(Vec2 p, std::span<const Vec2> points, std::span<const float> radii) {
+  float best = 1e9f;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Vec2 a = points[i - 1];
+    const Vec2 ba = points[i] - a;
+    const float h = clamp01(dot(p - a, ba) / dot(ba, ba));
+    const float r = radii[i - 1] + (radii[i] - radii[i - 1]) * h;
+    best = std::min(best, length(p - a - ba * h) - r);
+  }
+  return best;
+}
+
+float smooth_union(float a, float b, float k) {
+  const float h = clamp01(0.5f + 0.5f * (b - a) / k);
+  return b + (a - b) * h - k * h * (1.0f - h);
+}
+
 }  // namespace make_assets

@@ -32,5 +32,17 @@ float sd_moon(Vec2 p, float offset, float ra, float rb);
 float sd_vesica(Vec2 p, float r, float offset);
 /// Two discs on the y axis (radius `r0` at 0, `r1` at `height`) joined by tangents.
 float sd_uneven_capsule(Vec2 p, float r0, float r1, float height);
+/// Axis-aligned ellipse of radii `r`. Approximate away from the edge, exact enough for the
+/// painter's ramp and bevel when the radii differ by less than about 3x.
+float sd_ellipse(Vec2 p, Vec2 r);
+/// Star with `points` tips pointing up at `radius` and notches at `inner` (absolute).
+float sd_star(Vec2 p, int points, float radius, float inner);
+/// Band of half-width `half_width` along a circle of `radius`, from `from` to `to` radians
+/// (counter-clockwise, `from` < `to`), with round ends.
+float sd_arc(Vec2 p, float radius, float from, float to, float half_width);
+/// A stroke along `points` whose half-width runs linearly through `radii`, point by point.
+float sd_tapered_path(Vec2 p, std::span<const Vec2> points, std::span<const float> radii);
+/// Union that fillets the joint over about `k` units, so parts read as one body.
+float smooth_union(float a, float b, float k);
 
 }  // namespace make_assets
