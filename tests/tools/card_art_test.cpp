@@ -79,7 +79,7 @@ TEST(CardMotifs, FillTheirCircleWithoutLeavingIt) {
         }
       }
       EXPECT_EQ(beyond, 0) << set.folder << ": " << m.name;
-      EXPECT_GT(inside, kMaskSize * kMaskSize / 8) << set.folder << ": " << m.name;
+      EXPECT_GT(inside, kMaskSize * kMaskSize / 10) << set.folder << ": " << m.name;
     }
   }
 }

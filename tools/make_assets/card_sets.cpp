@@ -36,7 +36,7 @@ constexpr std::array<CardSet, 5> kSets{{
      .medallion_top = hex(0xF0FAFD),
      .medallion_bottom = hex(0xC3E4EE),
      .medallion_rim = hex(0x1F6F93),
-     .motifs = forest_motifs},
+     .motifs = water_motifs},
     {.folder = "ice",
      .stem = "ice",
      .backdrop = Backdrop::kIce,
@@ -47,7 +47,7 @@ constexpr std::array<CardSet, 5> kSets{{
      .medallion_top = hex(0xFFFFFF),
      .medallion_bottom = hex(0xDDF2FA),
      .medallion_rim = hex(0x7FC3DD),
-     .motifs = forest_motifs},
+     .motifs = ice_motifs},
     {.folder = "Air",
      .stem = "air",
      .backdrop = Backdrop::kAir,
@@ -58,7 +58,7 @@ constexpr std::array<CardSet, 5> kSets{{
      .medallion_top = hex(0xFCFEFF),
      .medallion_bottom = hex(0xE0EEF9),
      .medallion_rim = hex(0x8DB9DE),
-     .motifs = forest_motifs},
+     .motifs = air_motifs},
 }};
 
 }  // namespace
