@@ -27,7 +27,7 @@ void Canvas::blend(int x, int y, Color s) {
 std::vector<std::uint8_t> Canvas::to_rgba8() const {
   std::vector<std::uint8_t> out(pixels_.size() * 4);
   const auto byte = [](float v) {
-    return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f));
+    return static_cast<std::uint8_t>(clamp01(v) * 255.0f + 0.5f);  // lround is slow here
   };
   std::uint8_t* o = out.data();
   for (const Color& c : pixels_) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kMedallionRadius_px = 57.0f;
 constexpr float kMotifUnit_px = 46.0f;
-constexpr float kMotifExtent = 1.15f;  // motif units; every motif fits this circle
 const PixelRect kWholeCard{0, 0, kCardWidth, kCardHeight};
 
 void paint_body(Canvas& c, const CardSet& set) {
@@ -58,27 +57,13 @@ Canvas paint_face_background(const CardSet& set) {
 }
 
 Canvas paint_face(const CardSet& set, const Canvas& background, int index) {
+  // Details sit on the body: a thinner outline and a shallower bevel keep them from looking
+  // like separate stickers.
+  static const MotifStyle kStyle{ShadowStyle{}, BevelStyle{},
+                                 BevelStyle{{}, 1.2f, 0.55f, 2.5f, 0.35f, 0.1f}};
   Canvas c = background;
-  const Motif& motif = set.motifs()[static_cast<std::size_t>(index)];
-  const SampledShape silhouette(Emblem{[&motif](Vec2 q) { return motif_silhouette(motif, q); },
-                                       kCardCentre_px, kMotifUnit_px, kMotifExtent});
-  paint_shadow(c, silhouette, ShadowStyle{});
-  bool body = true;
-  for (const MotifPart& part : motif.parts) {
-    const SampledShape shape(Emblem{part.distance, kCardCentre_px, kMotifUnit_px, kMotifExtent},
-                             2.0f);
-    // Details sit on the body: a thinner outline and a shallower bevel keep them from
-    // looking like separate stickers.
-    BevelStyle style{part.colour};
-    if (!body) {
-      style.outline_px = 1.2f;
-      style.bevel_px = 2.5f;
-      style.bevel_strength = 0.35f;
-      style.gradient = 0.1f;
-    }
-    paint_bevelled(c, shape, style);
-    body = false;
-  }
+  paint_motif(c, set.motifs()[static_cast<std::size_t>(index)], kCardCentre_px, kMotifUnit_px,
+              kStyle);
   return c;
 }
 

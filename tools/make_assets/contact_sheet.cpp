@@ -1,6 +1,7 @@
 #include "contact_sheet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace make_assets {
 
@@ -24,6 +25,21 @@ Canvas contact_sheet(std::span<const Canvas> tiles, int columns, int gap_px) {
     }
   }
   return sheet;
+}
+
+Canvas half_size(const Canvas& image) {
+  Canvas out(image.width() / 2, image.height() / 2);
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) {
+      Color sum{0, 0, 0, 0};
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const Color c = image.at(2 * x + dx, 2 * y + dy);
+        sum = {sum.r + c.r / 4, sum.g + c.g / 4, sum.b + c.b / 4, sum.a + c.a / 4};
+      }
+      out.at(x, y) = sum;
+    }
+  }
+  return out;
 }
 
 }  // namespace make_assets

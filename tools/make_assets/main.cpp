@@ -1,12 +1,13 @@
-// make_assets OUTDIR: paints the card faces and back and the program's icon, and synthesises
-// the sounds, into OUTDIR.
-// Runs at build time; everything is computed, nothing is read, and the same inputs give the
-// same files. Stops at the first file it cannot write, with one line on stderr.
+// make_assets OUTDIR: paints the card faces and back, the backdrops, the HUD's icons and the
+// program's icon, and synthesises the sounds, into OUTDIR. Runs at build time; everything is
+// computed, nothing is read, and the same inputs give the same files. A file it cannot write
+// fails the run, with one line on stderr.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "card_back.h"
@@ -16,7 +17,9 @@
 #include "image_file.h"
 #include "in_parallel.h"
 #include "output_file.h"
+#include "scenes.h"
 #include "tone.h"
+#include "ui_icons.h"
 #include "wav_writer.h"
 
 namespace make_assets {
@@ -24,17 +27,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Painting is the slow part, so each set is painted on its own thread; files are written
-// afterwards, in order, so the first failure stops the run as before.
-bool write_faces(const fs::path& cards, std::string& error) {
-  const std::vector<std::vector<Canvas>> faces = in_parallel(card_sets(), paint_faces);
-  for (std::size_t s = 0; s < faces.size(); ++s) {
-    const CardSet& set = card_sets()[s];
-    for (std::size_t i = 0; i < faces[s].size(); ++i) {
-      const std::string name = std::string(set.stem) + "card" + std::to_string(i + 1) + ".JPG";
-      if (!save_image(faces[s][i], ImageFormat::kJpeg, cards / set.folder / name, error)) {
-        return false;
-      }
+/// Paints and writes some files; says why if one could not be written, else nothing.
+using Job = std::function<std::string()>;
+
+std::string write_faces(const fs::path& cards, const CardSet& set) {
+  const std::vector<Canvas> faces = paint_faces(set);
+  std::string error;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const std::string name = std::string(set.stem) + "card" + std::to_string(i + 1) + ".JPG";
+    if (!save_image(faces[i], ImageFormat::kJpeg, cards / set.folder / name, error)) break;
+  }
+  return error;
+}
+
+std::string write_image(const fs::path& out, const GeneratedImage& image) {
+  std::string error;
+  save_image(image.paint(), image.format, out / image.path, error);
+  return error;
+}
+
+// Painting is the slow part and the jobs share nothing, so each runs on its own thread; of
+// several failures, the first in job order is the one reported.
+bool write_images(const fs::path& out, std::string& error) {
+  const fs::path cards = out / "sprites" / "cards";
+  std::vector<Job> jobs;
+  for (const CardSet& set : card_sets()) jobs.emplace_back([&] { return write_faces(cards, set); });
+  for (const std::span<const GeneratedImage> images : {scene_backdrops(), ui_icons()}) {
+    for (const GeneratedImage& image : images)
+      jobs.emplace_back([&] { return write_image(out, image); });
+  }
+  for (std::string& why :
+       in_parallel(std::span<const Job>(jobs), [](const Job& j) { return j(); })) {
+    if (!why.empty()) {
+      error = std::move(why);
+      return false;
     }
   }
   return true;
@@ -47,7 +73,7 @@ bool write_sound(const fs::path& path, const std::vector<float>& samples, std::s
 bool write_all(const fs::path& out, std::string& error) {
   const fs::path cards = out / "sprites" / "cards";
   const fs::path sounds = out / "sounds";
-  return write_faces(cards, error) &&
+  return write_images(out, error) &&
          save_image(paint_card_back(), ImageFormat::kPng, cards / "back.png", error) &&
          write_sound(sounds / "flip.wav", make_flip_sound(), error) &&
          write_sound(sounds / "find.wav", make_find_sound(), error) &&

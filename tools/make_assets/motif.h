@@ -32,6 +32,19 @@ struct Motif {
 /// Signed distance to the union of the motif's parts.
 float motif_silhouette(const Motif& motif, Vec2 p);
 
+/// How a motif is painted: a shadow under its silhouette, its body raised, and details on it
+/// in `detail`'s outline and bevel (their fill is the part's own colour).
+struct MotifStyle {
+  ShadowStyle shadow;
+  BevelStyle body;
+  BevelStyle detail;
+  float extent_units = 1.15f;  ///< every motif fits this circle
+};
+
+/// Paints `motif` centred at `centre_px`, `unit_px` pixels to a motif unit.
+void paint_motif(Canvas& c, const Motif& motif, Vec2 centre_px, float unit_px,
+                 const MotifStyle& style);
+
 /// Twelve each, in face order: <stem>card1 is the first.
 std::span<const Motif> forest_motifs();
 std::span<const Motif> lava_motifs();
