@@ -17,8 +17,8 @@ Motif feather() {
     // Two notches in the vane's edge, as a real feather splits.
     const float notch = std::min(stroke(q, {0.45f, -0.1f}, {0.16f, 0.04f}, 0.035f),
                                  stroke(q, {-0.45f, 0.28f}, {-0.16f, 0.4f}, 0.035f));
-    return std::min(cut(sd_vesica(q, 1.08f, 0.68f), notch),
-                    stroke(q, {0, -0.7f}, {0, -1.05f}, 0.05f));
+    return std::min(cut(sd_vesica(q, 1.16f, 0.72f), notch),
+                    stroke(q, {0, -0.76f}, {0, -1.02f}, 0.05f));
   };
   const auto quill = [frame](Vec2 p) { return stroke(frame(p), {0, -0.65f}, {0, 0.85f}, 0.035f); };
   return {"feather", {{vane, hex(0x12A89C)}, {quill, hex(0xE8FFFB)}}};

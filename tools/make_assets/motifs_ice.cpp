@@ -77,7 +77,7 @@ Motif igloo() {
     const float seams = std::abs(a - std::round(a)) * 0.4f - 0.025f;
     return meet(std::min(rows, seams), dome(p) + 0.05f);
   };
-  return {"igloo", {{dome, hex(0xEAF6FC)}, {blocks, hex(0x8FB8CF)}}};
+  return {"igloo", {{dome, hex(0xDCEEF8)}, {blocks, hex(0x5F8FB0)}}};
 }
 
 Motif snowman() {
