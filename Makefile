@@ -30,8 +30,10 @@ sanitize: deps
 	ctest --preset sanitize -j $(JOBS)
 
 bench: build
+	@scripts/install-deps pulseaudio bc procps
 	./build/release/bin/memory-run-bench
 	bench/startup.sh build/release/bin
+	bench/window.sh build/release/bin
 
 format:
 	@find platform Game_world screenShake tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Whole-process figures: how long the game takes to start and quit headless, its peak
-# memory, and (when Xvfb is there) the same for the window on a private X server.
+# Whole-process figures for the headless game: how long it takes to start and quit, and
+# its peak memory. The window's figures are bench/window.sh's.
 set -euo pipefail
 bin=${1:-build/release/bin}
 runs=20
@@ -15,11 +15,3 @@ measure() {
   printf '%-28s %6.1f ms per start, peak %s KiB\n' "$label" "$(( (end - start) / runs ))e-6" "$rss"
 }
 measure "headless start and quit" "$bin/memory-run" --headless --screen Game_world/scripts/main --script -
-if command -v Xvfb >/dev/null; then
-  display=:77
-  Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb' EXIT
-  sleep 0.5
-  DISPLAY=$display SDL_AUDIODRIVER=dummy measure "window start and quit" "$bin/memory-run" --screen Game_world/scripts/main --script -
-fi

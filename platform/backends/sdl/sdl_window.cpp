@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <utility>
 
@@ -39,15 +41,29 @@ class WindowBackend final : public Backend {
   void present(const DrawList& frame) override {
     draw_frame(renderer_, caches_, frame);
     SDL_RenderPresent(renderer_);
+    if (report_first_frame_) report_first_frame();
   }
   bool screenshot(const DrawList& frame, const std::string& file) override;
 
  private:
+  void report_first_frame();
+
   SDL_Renderer* renderer_;
   DrawCaches caches_;
   AudioMixer audio_;
   Vec2 viewport_;
+  // The start-up benchmark's probe: when MEMORY_RUN_REPORT_FIRST_FRAME is set, the wall
+  // time of the first present goes to stderr, to be set against the time of exec.
+  bool report_first_frame_ = std::getenv("MEMORY_RUN_REPORT_FIRST_FRAME") != nullptr;
 };
+
+void WindowBackend::report_first_frame() {
+  report_first_frame_ = false;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(stderr, "memory-run: first frame presented at %lld.%06ld\n",
+               static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+}
 
 // Reads back what was drawn before presenting it, so the file is the frame on screen.
 bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {

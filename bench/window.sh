@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The window's whole-process figures, each the median of five runs, beside its target:
+# exec to first painted frame, peak memory, threads, idle CPU of the game and of the sound
+# server, and the time from a quit request to the process being gone. Runs the real game
+# on a private X server, with a private PulseAudio on a null sink when pulseaudio is
+# installed, so the sound server's share is counted as a desktop would pay it.
+#
+#   bench/window.sh build/release/bin
+set -euo pipefail
+bin="$1/memory-run"
+runs=5
+level=Game_world/scripts/main  # a board whose countdown runs from its first frame
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number no one else uses: the first free one from 120 up.
+display=120
+while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+
+server_pid=""
+if command -v pulseaudio >/dev/null; then
+  mkdir -m 700 "$work/run"
+  XDG_RUNTIME_DIR="$work/run" HOME="$work" pulseaudio --daemonize=no -n --exit-idle-time=-1 \
+    --use-pid-file=no -L module-null-sink \
+    -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
+    >"$work/pulse.log" 2>&1 &
+  server_pid=$!
+  pids+=("$server_pid")
+  export PULSE_SERVER="unix:$work/pulse.sock"
+  for _ in $(seq 100); do [[ -S "$work/pulse.sock" ]] && break; sleep 0.05; done
+  sound="PulseAudio null sink"
+else
+  sound="no sound server (install pulseaudio to count its share)"
+fi
+echo "window figures, median of $runs, Xvfb and $sound"
+
+micros() { local t=$EPOCHREALTIME; echo "${t/./}"; }
+median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
+# CPU time of every live thread of a process, in nanoseconds.
+cpu_ns() {
+  local total=0 task run
+  for task in /proc/"$1"/task/*/schedstat; do
+    read -r run _ <"$task" 2>/dev/null || continue
+    total=$((total + run))
+  done
+  echo "$total"
+}
+status_field() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+
+# Starts the game in the background: sets `game` (its pid) and `started` (µs at exec).
+# Its stderr goes to $work/err.$1; with a script, it reads lines from fd 3.
+start_game() {
+  local tag=$1; shift
+  (
+    printf '%s\n' "$(micros)" >"$work/start.$tag"
+    MEMORY_RUN_REPORT_FIRST_FRAME=1 exec "$bin" --data-dir "$work/data" "$@" \
+      >/dev/null 2>"$work/err.$tag"
+  ) &
+  game=$!
+  pids+=("$game")
+  for _ in $(seq 500); do
+    grep -q 'first frame presented' "$work/err.$tag" 2>/dev/null && break
+    sleep 0.01
+  done
+  started=$(cat "$work/start.$tag")
+}
+first_frame_ms() {
+  local at
+  at=$(sed -n 's/.*first frame presented at \([0-9.]*\).*/\1/p' "$work/err.$1")
+  echo "scale=1; (${at/./} - $(cat "$work/start.$1")) / 1000" | bc
+}
+# Sends the quit request SDL takes as the window closing (SIGTERM becomes SDL_QUIT) and
+# appends the ms until the process is gone to the array named $2. Not in a $(...): only
+# this shell can wait for its child.
+quit_into() {
+  local from to
+  from=$(micros)
+  kill -TERM "$1"
+  wait "$1" 2>/dev/null || true
+  to=$(micros)
+  local -n into=$2
+  into+=("$(echo "scale=1; ($to - $from) / 1000" | bc)")
+}
+# CPU share of the game and of the sound server over `seconds`, as "own server" in percent.
+idle_cpu() {
+  local pid=$1 seconds=$2 own0 own1 srv0=0 srv1=0 from to
+  own0=$(cpu_ns "$pid"); [[ -n "$server_pid" ]] && srv0=$(cpu_ns "$server_pid")
+  from=$(micros)
+  sleep "$seconds"
+  own1=$(cpu_ns "$pid"); [[ -n "$server_pid" ]] && srv1=$(cpu_ns "$server_pid")
+  to=$(micros)
+  echo "$(echo "scale=3; ($own1 - $own0) / ($to - $from) / 10" | bc)" \
+       "$(echo "scale=3; ($srv1 - $srv0) / ($to - $from) / 10" | bc)"
+}
+
+first=(); rss=(); threads=(); quit=(); quit_flip=(); count_own=(); count_srv=()
+for run in $(seq "$runs"); do
+  # Start, and quit from the first screen with nothing played.
+  start_game "plain$run"
+  first+=("$(first_frame_ms "plain$run")")
+  sleep 0.3
+  quit_into "$game" quit
+
+  # A countdown running, then a flip sound and a quit right after it.
+  mkfifo "$work/script$run"
+  exec 3<>"$work/script$run"  # a writer first, so the game's open does not block
+  start_game "flip$run" --screen "$level" --script "$work/script$run"
+  sleep 1
+  read -r own srv < <(idle_cpu "$game" 3)
+  count_own+=("$own"); count_srv+=("$srv")
+  echo "release card:0/Button" >&3
+  sleep 0.15
+  threads+=("$(status_field "$game" Threads)")
+  rss+=("$(echo "scale=1; $(status_field "$game" VmHWM) / 1024" | bc)")
+  quit_into "$game" quit_flip
+  exec 3>&-
+done
+
+# Game over: the boards' countdowns run out together, then nothing moves.
+over=()
+for run in $(seq "$runs"); do
+  (MEMORY_RUN_REPORT_FIRST_FRAME=1 exec "$bin" --data-dir "$work/data" --screen "$level" \
+     >/dev/null 2>"$work/err.over$run") &
+  over+=($!); pids+=($!)
+done
+sleep 34
+over_own=(); srv0=0; srv1=0
+[[ -n "$server_pid" ]] && srv0=$(cpu_ns "$server_pid")
+from=$(micros)
+for pid in "${over[@]}"; do eval "own0_$pid=$(cpu_ns "$pid")"; done
+sleep 5
+to=$(micros)
+for pid in "${over[@]}"; do
+  own0_var="own0_$pid"
+  over_own+=("$(echo "scale=3; ($(cpu_ns "$pid") - ${!own0_var}) / ($to - $from) / 10" | bc)")
+done
+[[ -n "$server_pid" ]] && srv1=$(cpu_ns "$server_pid")
+over_srv=$(echo "scale=3; ($srv1 - $srv0) / ($to - $from) / 10" | bc)
+for pid in "${over[@]}"; do kill -TERM "$pid"; wait "$pid" 2>/dev/null || true; done
+
+row() { printf '%-44s %14s   %s\n' "$1" "$2" "$3"; }
+row "figure" "measured" "target"
+row "exec to first painted frame" "$(median "${first[@]}") ms" "<= 50 ms"
+row "peak RSS" "$(median "${rss[@]}") MiB" "<= 22 MiB"
+row "threads (after a flip sound)" "$(median "${threads[@]}")" "<= 3"
+row "CPU, countdown running (own + server)" "$(median "${count_own[@]}")% + $(median "${count_srv[@]}")%" "<= 0.2% + 0%"
+row "CPU, game over, nothing moves (own + server)" "$(median "${over_own[@]}")% + ${over_srv}%" "<= 0.02% + 0%"
+row "quit to process gone" "$(median "${quit[@]}") ms" "<= 15 ms"
+row "quit just after a flip sound" "$(median "${quit_flip[@]}") ms" "<= 15 ms"
+if grep -hv 'first frame presented' "$work"/err.* | grep -q .; then
+  echo "the game's stderr over all runs:"
+  grep -hv 'first frame presented' "$work"/err.* | sort | uniq -c
+fi
