@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/backends/sdl/leak_check.h"
@@ -125,8 +126,10 @@ SdlWindowImpl::SdlWindowImpl(WindowPtr window, RendererPtr renderer,
           std::make_unique<WindowBackend>(renderer_.get(), asset_root, window_size(window_.get()))),
       wake_event_(SDL_RegisterEvents(1)) {
   SDL_RendererInfo info{};
+  // The software renderer reports vsync when asked for it, but its present never waits.
   vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
-           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+           std::string_view(info.name) != "software";
   ignore_unused_events();
 }
 
@@ -208,6 +211,25 @@ void skip_unreachable_wayland() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
+// SDL's own first choice is GL. Without a GPU that is Mesa's software GL: creating it
+// costs about 100 ms and re-creates the window, LLVM alone adds some 54 MiB and Mesa about
+// 30 threads, and it is no faster at drawing a few dozen textured rectangles than SDL's
+// software renderer. So software is the default, with framebuffer acceleration off, since
+// SDL would otherwise probe GL for the software renderer's window surface too.
+// MEMORY_RUN_RENDERER=gl restores SDL's choice; SDL_RENDER_DRIVER, when set, wins over both.
+void choose_renderer() {
+  const char* asked = std::getenv("MEMORY_RUN_RENDERER");
+  if (asked != nullptr && std::string_view(asked) == "gl") return;
+  if (asked != nullptr && *asked != '\0' && std::string_view(asked) != "software") {
+    std::fprintf(stderr,
+                 "memory-run: MEMORY_RUN_RENDERER=%s unknown (gl or software), using software\n",
+                 asked);
+  }
+  // At normal priority, so the SDL_* environment variables still override them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+}
+
 RendererPtr create_renderer(SDL_Window* window) {
   // Index -1 lets SDL choose, and honours SDL_RENDER_DRIVER / SDL_HINT_RENDER_DRIVER.
   RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
@@ -224,6 +246,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
                                            const std::filesystem::path& asset_root,
                                            std::string& error) {
   skip_unreachable_wayland();
+  choose_renderer();
   if (SDL_InitSubSystem(kVideoSubsystems) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
