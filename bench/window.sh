@@ -59,7 +59,7 @@ cpu_ns() {
 status_field() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
 # Starts the game in the background: sets `game` (its pid) and `started` (µs at exec).
-# Its stderr goes to $work/err.$1; with a script, it reads lines from fd 3.
+# Its stderr goes to $work/err.$1.
 start_game() {
   local tag=$1; shift
   (
@@ -113,13 +113,13 @@ for run in $(seq "$runs"); do
   quit_into "$game" quit
 
   # A countdown running, then a flip sound and a quit right after it.
-  mkfifo "$work/script$run"
-  exec 3<>"$work/script$run"  # a writer first, so the game's open does not block
-  start_game "flip$run" --screen "$level" --script "$work/script$run"
+  start_game "flip$run" --screen "$level"
   sleep 1
   read -r own srv < <(idle_cpu "$game" 3)
   count_own+=("$own"); count_srv+=("$srv")
-  echo "release card:0/Button" >&3
+  # The first card's centre, in window pixels, at the default 1280x720.
+  window=$(xdotool search --pid "$game" 2>/dev/null | head -n 1)
+  xdotool mousemove --window "$window" 420 260 click 1
   sleep 0.15
   threads+=("$(status_field "$game" Threads)")
   rss+=("$(echo "scale=1; $(status_field "$game" VmHWM) / 1024" | bc)")

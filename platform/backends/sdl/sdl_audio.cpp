@@ -1,9 +1,47 @@
 #include "platform/backends/sdl/sdl_audio.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace platform::sdl {
+
+// What the audio thread and the closing worker share with the mixer. Shared ownership,
+// so that a worker still closing when the game quits never outlives what it touches.
+//
+// Only two moves change the state: the callback starts a close (Open to Closing) after
+// enough silence, the worker ends it (Closing to Closed). Both hold `mutex`, which the main
+// thread holds while it uses the device; the callback only ever tries it, since it runs
+// under SDL's device lock, which the main thread takes inside `mutex`.
+struct AudioDevice : std::enable_shared_from_this<AudioDevice> {
+  struct Voice {
+    const std::vector<float>* samples = nullptr;  // null: free
+    std::size_t next = 0;
+  };
+  enum class State { Closed, Open, Closing };
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  State state = State::Closed;
+  SDL_AudioDeviceID id = 0;
+  SDL_AudioSpec spec{};
+  // Under SDL's device lock: the voices, and the SDL ticks when the last voice ended
+  // (0 while any plays).
+  std::array<Voice, AudioMixer::kVoices> voices{};
+  Uint32 silent_since_ms = 0;
+
+  static void callback(void* self, Uint8* stream, int bytes);
+  void mix(float* out, std::size_t count);
+  void close_when_silent_enough();
+  Voice& pick_voice();
+};
+
 namespace {
 
 constexpr int kRateHz = 48000;
@@ -15,114 +53,161 @@ struct WavBuffer {
   ~WavBuffer() { SDL_FreeWAV(data); }
 };
 
-}  // namespace
+Uint32 ticks_ms() { return std::max<Uint32>(1, SDL_GetTicks()); }
 
-AudioMixer::~AudioMixer() {
-  if (device_state_ != Device::Open) return;
-  SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+// Without a sound card libasound prints its configuration errors straight to stderr, eight
+// lines as SDL tries its ALSA driver, before SDL can say anything. Its error handler is
+// process-wide: set it in the library SDL is about to load, and keep that loaded.
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+void silence_alsa() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) return;  // SDL will not use ALSA either
+  auto* set_handler =
+      reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (set_handler != nullptr) {
+    set_handler(&ignore_alsa_error);
+  }
 }
 
-bool AudioMixer::open_device() {
-  if (device_state_ != Device::Unopened) return device_state_ == Device::Open;
-  device_state_ = Device::Missing;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "memory-run: no audio device, playing silently\n");
-    return false;
+// The worker's whole life: SDL's close blocks until its audio thread has drained and
+// ended, so the callback that asked for it has long returned.
+void close_device(const std::shared_ptr<AudioDevice>& device) {
+  SDL_CloseAudioDevice(device->id);
+  {
+    const std::scoped_lock lock(device->mutex);
+    device->state = AudioDevice::State::Closed;
+    device->id = 0;
+    device->voices = {};
+  }
+  device->changed.notify_all();
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer(std::filesystem::path asset_root)
+    : asset_root_(std::move(asset_root)), device_(std::make_shared<AudioDevice>()) {}
+
+AudioMixer::~AudioMixer() {
+  const std::scoped_lock lock(device_->mutex);
+  // Paused, the callback never runs again, so the sounds it points into may go. A close
+  // in progress finishes on its own worker.
+  if (device_->state == AudioDevice::State::Open) SDL_PauseAudioDevice(device_->id, 1);
+}
+
+// Called with the device mutex held (through `lock`); returns with it held.
+bool AudioMixer::open_device(std::unique_lock<std::mutex>& lock) {
+  // A close in progress must end before SDL opens another device; rare, and short.
+  device_->changed.wait(lock, [this] { return device_->state != AudioDevice::State::Closing; });
+  if (device_->state == AudioDevice::State::Open) return true;
+  if (missing_) return false;
+  if (openings_ == 0) {
+    silence_alsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "memory-run: no audio device, playing silently\n");
+      missing_ = true;
+      return false;
+    }
   }
   SDL_AudioSpec want{};
   want.freq = kRateHz;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = kBufferFrames;
-  want.callback = &AudioMixer::callback;
-  want.userdata = this;
+  want.callback = &AudioDevice::callback;
+  want.userdata = device_.get();
   // The sample format stays float (SDL converts behind us); rate and channels follow the
-  // hardware, and every sound is converted to them once, at load.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_,
-                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-  if (device_ == 0) {
+  // hardware, and every sound is converted to them once per opening, on its first play.
+  SDL_AudioSpec got{};
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(
+      nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (id == 0) {
     std::fprintf(stderr, "memory-run: no audio device, playing silently\n");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    missing_ = true;
     return false;
   }
-  device_state_ = Device::Open;
-  return true;
-}
-
-bool AudioMixer::decode(const std::string& path, std::vector<float>* out) const {
-  const std::string file = (asset_root_ / path).string();
-  SDL_AudioSpec wav_spec{};
-  WavBuffer wav;
-  if (SDL_LoadWAV(file.c_str(), &wav_spec, &wav.data, &wav.bytes) == nullptr) {
-    std::fprintf(stderr, "memory-run: cannot load sound %s: %s\n", path.c_str(), SDL_GetError());
-    return false;
-  }
-  if (out == nullptr) return true;
-  SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, wav_spec.format, wav_spec.channels, wav_spec.freq, AUDIO_F32SYS,
-                        spec_.channels, spec_.freq) < 0) {
-    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
-    return false;
-  }
-  std::vector<Uint8> buffer(static_cast<std::size_t>(wav.bytes) *
-                            static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-  std::copy_n(wav.data, wav.bytes, buffer.begin());
-  cvt.buf = buffer.data();
-  cvt.len = static_cast<int>(wav.bytes);
-  if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
-    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
-    return false;
-  }
-  const auto bytes = static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len);
-  out->resize(bytes / sizeof(float));
-  std::copy_n(buffer.data(), out->size() * sizeof(float), reinterpret_cast<Uint8*>(out->data()));
+  device_->id = id;
+  device_->spec = got;
+  device_->state = AudioDevice::State::Open;
+  ++openings_;
   return true;
 }
 
 bool AudioMixer::load(const std::string& path) {
   if (sounds_.contains(path)) return true;
   if (failed_.contains(path)) return false;
-  const bool have_device = open_device();
-  std::vector<float> samples;
-  if (!decode(path, have_device ? &samples : nullptr)) {
+  const std::string file = (asset_root_ / path).string();
+  Sound sound;
+  WavBuffer wav;
+  if (SDL_LoadWAV(file.c_str(), &sound.spec, &wav.data, &wav.bytes) == nullptr) {
+    std::fprintf(stderr, "memory-run: cannot load sound %s: %s\n", path.c_str(), SDL_GetError());
     failed_.insert(path);
     return false;
   }
-  // Without a device the sound stays as silence, so later plays do not read the file again.
-  sounds_.emplace(path, std::move(samples));
+  sound.data.assign(wav.data, wav.data + wav.bytes);
+  sounds_.emplace(path, std::move(sound));
   return true;
 }
 
-void AudioMixer::play(const std::string& path) {
-  if (!load(path) || device_state_ != Device::Open) return;
-  const std::vector<float>& samples = sounds_.find(path)->second;
-  if (samples.empty()) return;
-  SDL_LockAudioDevice(device_);
-  pick_voice() = Voice{&samples, 0};
-  SDL_UnlockAudioDevice(device_);
-  // After the voice is in place: a callback that paused before it saw no voice.
-  SDL_PauseAudioDevice(device_, 0);
+// The sound at the open device's rate and channels; nullptr when it cannot be converted.
+const std::vector<float>* AudioMixer::samples_of(Sound& sound, const std::string& path) {
+  if (sound.converted_for == openings_) return &sound.samples;
+  const SDL_AudioSpec& spec = device_->spec;
+  SDL_AudioCVT cvt{};
+  if (SDL_BuildAudioCVT(&cvt, sound.spec.format, sound.spec.channels, sound.spec.freq, AUDIO_F32SYS,
+                        spec.channels, spec.freq) < 0) {
+    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
+    return nullptr;
+  }
+  std::vector<Uint8> buffer(sound.data.size() *
+                            static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+  std::copy(sound.data.begin(), sound.data.end(), buffer.begin());
+  cvt.buf = buffer.data();
+  cvt.len = static_cast<int>(sound.data.size());
+  if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
+    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
+    return nullptr;
+  }
+  const auto bytes = static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len);
+  sound.samples.resize(bytes / sizeof(float));
+  std::copy_n(buffer.data(), sound.samples.size() * sizeof(float),
+              reinterpret_cast<Uint8*>(sound.samples.data()));
+  sound.converted_for = openings_;
+  return &sound.samples;
 }
 
-AudioMixer::Voice& AudioMixer::pick_voice() {
-  Voice* oldest = voices_.data();
-  for (Voice& voice : voices_) {
+void AudioMixer::play(const std::string& path) {
+  if (!load(path)) return;
+  std::unique_lock lock(device_->mutex);
+  if (!open_device(lock)) return;
+  const std::vector<float>* samples = samples_of(sounds_.find(path)->second, path);
+  if (samples == nullptr || samples->empty()) return;
+  SDL_LockAudioDevice(device_->id);
+  device_->pick_voice() = AudioDevice::Voice{samples, 0};
+  device_->silent_since_ms = 0;
+  SDL_UnlockAudioDevice(device_->id);
+  SDL_PauseAudioDevice(device_->id, 0);  // a new device starts paused
+}
+
+AudioDevice::Voice& AudioDevice::pick_voice() {
+  Voice* oldest = voices.data();
+  for (Voice& voice : voices) {
     if (voice.samples == nullptr) return voice;
     if (voice.next > oldest->next) oldest = &voice;
   }
   return *oldest;
 }
 
-void AudioMixer::callback(void* self, Uint8* stream, int bytes) {
-  static_cast<AudioMixer*>(self)->mix(reinterpret_cast<float*>(stream),
-                                      static_cast<std::size_t>(bytes) / sizeof(float));
+void AudioDevice::callback(void* self, Uint8* stream, int bytes) {
+  static_cast<AudioDevice*>(self)->mix(reinterpret_cast<float*>(stream),
+                                       static_cast<std::size_t>(bytes) / sizeof(float));
 }
 
-void AudioMixer::mix(float* out, std::size_t count) {
+void AudioDevice::mix(float* out, std::size_t count) {
   std::fill_n(out, count, 0.0f);
   bool playing = false;
-  for (Voice& voice : voices_) {
+  for (Voice& voice : voices) {
     if (voice.samples == nullptr) continue;
     const std::vector<float>& samples = *voice.samples;
     const std::size_t n = std::min(count, samples.size() - voice.next);
@@ -132,9 +217,24 @@ void AudioMixer::mix(float* out, std::size_t count) {
     playing = playing || voice.samples != nullptr;
   }
   for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
-  // SDL holds the device lock around this callback and the lock is recursive, so
-  // pausing from here is safe; play() unpauses.
-  if (!playing) SDL_PauseAudioDevice(device_, 1);
+  if (playing) return;
+  if (silent_since_ms == 0) silent_since_ms = ticks_ms();
+  if (SDL_GetTicks() - silent_since_ms >= AudioMixer::kCloseAfterSilenceMs) {
+    close_when_silent_enough();
+  }
+}
+
+// From the callback: hands the device to a worker that closes it. When the main thread
+// holds the mutex it is about to play, so the close waits for a later callback.
+void AudioDevice::close_when_silent_enough() {
+  std::unique_lock lock(mutex, std::try_to_lock);
+  if (!lock.owns_lock() || state != State::Open) return;
+  try {
+    std::thread(close_device, shared_from_this()).detach();
+    state = State::Closing;
+  } catch (const std::system_error&) {
+    // No thread to spare: stay open, and try again at the next callback.
+  }
 }
 
 }  // namespace platform::sdl

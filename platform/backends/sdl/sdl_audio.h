@@ -1,56 +1,62 @@
 #pragma once
 // Sound effects through SDL's own audio: each sound is converted once to the device's
 // format, and a handful of voices are mixed in the audio callback so plays overlap.
-// The device opens on the first load, not at start-up, and is paused whenever no voice
-// plays, so an idle game spends nothing on audio.
+//
+// An open device costs even when silent: SDL keeps feeding the sound server, a few per
+// cent of a core on each side. So the device opens on the first play, not at start-up,
+// and closes after a few silent seconds. Closing is slow (SDL drains two buffers, and soon
+// after opening it can stall for a second), so a short-lived worker does it, never the
+// main thread, and never at exit: quitting leaves the device to the process's end.
 #include <SDL.h>
 
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace platform::sdl {
 
+struct AudioDevice;
+
 class AudioMixer {
  public:
   static constexpr std::size_t kVoices = 8;
+  static constexpr Uint32 kCloseAfterSilenceMs = 3000;
 
-  explicit AudioMixer(std::filesystem::path asset_root) : asset_root_(std::move(asset_root)) {}
+  explicit AudioMixer(std::filesystem::path asset_root);
   ~AudioMixer();
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 
-  /// Decodes a WAV file; false (one stderr line per path) when it cannot. Without an
-  /// audio device the file is still checked, and kept as silence.
+  /// Reads and checks a WAV file; false (one stderr line per path) when it cannot. No
+  /// device is needed or opened.
   bool load(const std::string& path);
-  /// Starts the sound on a free voice, or on the one that has played longest.
+  /// Starts the sound on a free voice, or on the one that has played longest, opening
+  /// the device if it is closed. Without a device, silence.
   void play(const std::string& path);
 
  private:
-  enum class Device { Unopened, Open, Missing };
-  struct Voice {
-    const std::vector<float>* samples = nullptr;  // null: free
-    std::size_t next = 0;
+  struct Sound {
+    SDL_AudioSpec spec{};
+    std::vector<Uint8> data;     // as the file has it
+    std::vector<float> samples;  // at the device's rate and channel count
+    int converted_for = -1;      // the device opening `samples` was made for
   };
 
-  bool open_device();
-  bool decode(const std::string& path, std::vector<float>* out) const;
-  static void callback(void* self, Uint8* stream, int bytes);
-  void mix(float* out, std::size_t count);
-  Voice& pick_voice();
+  bool open_device(std::unique_lock<std::mutex>& lock);
+  const std::vector<float>* samples_of(Sound& sound, const std::string& path);
 
   std::filesystem::path asset_root_;
-  Device device_state_ = Device::Unopened;
-  SDL_AudioDeviceID device_ = 0;
-  SDL_AudioSpec spec_{};
-  // Interleaved float samples at the device's rate and channel count. Map nodes never
-  // move, so voices can point into them while new sounds are added.
-  std::map<std::string, std::vector<float>, std::less<>> sounds_;
+  std::shared_ptr<AudioDevice> device_;
+  int openings_ = 0;
+  bool missing_ = false;  // no device could be opened; told once, not retried
+  // Map nodes never move, so voices can point into them while new sounds are added.
+  std::map<std::string, Sound, std::less<>> sounds_;
   std::set<std::string, std::less<>> failed_;
-  std::array<Voice, kVoices> voices_{};  // touched only under the device lock
 };
 
 }  // namespace platform::sdl
