@@ -125,6 +125,9 @@ bool AudioMixer::open_device(std::unique_lock<std::mutex>& lock) {
   if (id == 0) {
     std::fprintf(stderr, "memory-run: no audio device, playing silently\n");
     missing_ = true;
+    // Its device watcher would otherwise wake ten times a second for the rest of the run.
+    // Stopping it can take up to 100 ms, once, on a machine with no sound at all.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   device_->id = id;
