@@ -8,7 +8,7 @@
 #   bench/window.sh build/release/bin
 set -euo pipefail
 bin="$1/memory-run"
-runs=5
+runs=${RUNS:-5}
 level=Game_world/scripts/main  # a board whose countdown runs from its first frame
 work=$(mktemp -d)
 pids=()
@@ -45,7 +45,7 @@ else
 fi
 echo "window figures, median of $runs, Xvfb and $sound"
 
-micros() { local t=$EPOCHREALTIME; echo "${t/./}"; }
+micros() { local t=$EPOCHREALTIME; echo "${t/./}"; }  # forks when used as $(micros)
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 # CPU time of every live thread of a process, in nanoseconds.
 cpu_ns() {
@@ -84,11 +84,11 @@ first_frame_ms() {
 # appends the ms until the process is gone to the array named $2. Not in a $(...): only
 # this shell can wait for its child.
 quit_into() {
-  local from to
-  from=$(micros)
+  local from=$EPOCHREALTIME to
   kill -TERM "$1"
   wait "$1" 2>/dev/null || true
-  to=$(micros)
+  to=$EPOCHREALTIME
+  from=${from/./} to=${to/./}
   local -n into=$2
   into+=("$(echo "scale=1; ($to - $from) / 1000" | bc)")
 }

@@ -134,6 +134,8 @@ SdlWindowImpl::SdlWindowImpl(WindowPtr window, RendererPtr renderer,
 }
 
 SdlWindowImpl::~SdlWindowImpl() {
+  // Gone from the screen first: what follows talks to the X server and the sound system.
+  SDL_HideWindow(window_.get());
   keep_libraries_for_leak_check();
   // Textures and audio before their renderer and subsystems, the window last of SDL.
   backend_.reset();
