@@ -27,36 +27,57 @@ constexpr Uint32 kVideoSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 class WindowBackend final : public Backend {
  public:
   WindowBackend(SDL_Renderer* renderer, const std::filesystem::path& asset_root, Vec2 viewport)
-      : renderer_(renderer), caches_(asset_root), audio_(asset_root), viewport_(viewport) {}
+      : renderer_(renderer),
+        asset_root_(asset_root),
+        caches_(asset_root),
+        audio_(asset_root),
+        viewport_(viewport) {}
   ~WindowBackend() override { caches_.drop_textures(); }
 
   Vec2 viewport() const override { return viewport_; }
   void set_viewport(Vec2 viewport) { viewport_ = viewport; }
   void drop_textures() { caches_.drop_textures(); }
 
-  bool preload_image(const std::string& path) override {
-    return caches_.images.preload(renderer_, path);
-  }
+  bool preload_image(const std::string& path) override;
   bool load_sound(const std::string& path) override { return audio_.load(path); }
   void play_sound(const std::string& path) override { audio_.play(path); }
-  void present(const DrawList& frame) override {
-    draw_frame(renderer_, caches_, frame);
-    SDL_RenderPresent(renderer_);
-    if (report_first_frame_) report_first_frame();
-  }
+  void present(const DrawList& frame) override;
   bool screenshot(const DrawList& frame, const std::string& file) override;
 
  private:
   void report_first_frame();
 
   SDL_Renderer* renderer_;
+  std::filesystem::path asset_root_;
   DrawCaches caches_;
   AudioMixer audio_;
   Vec2 viewport_;
+  bool presented_ = false;
+  std::vector<std::string> deferred_preloads_;
   // The start-up benchmark's probe: when MEMORY_RUN_REPORT_FIRST_FRAME is set, the wall
   // time of the first present goes to stderr, to be set against the time of exec.
   bool report_first_frame_ = std::getenv("MEMORY_RUN_REPORT_FIRST_FRAME") != nullptr;
 };
+
+// Until the first frame is up, a preload only checks that the file is there: the first
+// screen's own images decode as it draws them, and what it merely preloads (a level's
+// twelve faces, of which none shows yet) decodes right after, before the next frame.
+bool WindowBackend::preload_image(const std::string& path) {
+  if (presented_) return caches_.images.preload(renderer_, path);
+  deferred_preloads_.push_back(path);
+  std::error_code error;
+  return std::filesystem::is_regular_file(asset_root_ / path, error);
+}
+
+void WindowBackend::present(const DrawList& frame) {
+  draw_frame(renderer_, caches_, frame);
+  SDL_RenderPresent(renderer_);
+  if (presented_) return;
+  presented_ = true;
+  if (report_first_frame_) report_first_frame();
+  for (const std::string& path : deferred_preloads_) caches_.images.preload(renderer_, path);
+  deferred_preloads_ = {};
+}
 
 void WindowBackend::report_first_frame() {
   report_first_frame_ = false;
