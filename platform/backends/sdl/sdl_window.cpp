@@ -253,6 +253,12 @@ void choose_renderer() {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
 }
 
+// The game reads keys, never composed text, yet the X input method that SDL opens parses
+// the locale's whole compose table first: thousands of lines, some 11 ms of CPU at every
+// start. An empty table instead, unless the player chose one. Set before SDL starts any
+// thread that could read the environment.
+void skip_compose_table() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
+
 RendererPtr create_renderer(SDL_Window* window) {
   // Index -1 lets SDL choose, and honours SDL_RENDER_DRIVER / SDL_HINT_RENDER_DRIVER.
   RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
@@ -270,6 +276,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
                                            std::string& error) {
   skip_unreachable_wayland();
   choose_renderer();
+  skip_compose_table();
   if (SDL_InitSubSystem(kVideoSubsystems) != 0) {
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
