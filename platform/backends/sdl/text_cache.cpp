@@ -40,8 +40,11 @@ TextTexture TextCache::get(SDL_Renderer* renderer, const DrawText& text) {
   if (const auto found = index_.find(key); found != index_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
   } else {
-    // A text that fails stays cached without a texture, so it is told once, not per frame.
-    entries_.push_front(render(renderer, text, std::move(key)));
+    // A text that fails stays cached without a texture under its own key, so it is told
+    // once, not per frame.
+    Entry entry = render(renderer, text);
+    entry.key = std::move(key);
+    entries_.push_front(std::move(entry));
     index_.emplace(entries_.front().key, entries_.begin());
     if (entries_.size() > kMaxTexts) {
       index_.erase(entries_.back().key);
@@ -70,7 +73,7 @@ TTF_Font* TextCache::font(int size_px) {
   return fonts_.emplace(size_px, std::move(opened)).first->second.get();
 }
 
-TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text, std::string key) {
+TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text) {
   TTF_Font* face = font(std::clamp(text.size_px, 1, 1000));
   if (face == nullptr) return {};
   const SurfacePtr surface{render_surface(face, text)};
@@ -84,7 +87,7 @@ TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text,
     return {};
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return {std::move(key), std::move(texture), surface->w, surface->h};
+  return {{}, std::move(texture), surface->w, surface->h};
 }
 
 }  // namespace platform::sdl

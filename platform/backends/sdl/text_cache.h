@@ -38,7 +38,8 @@ class TextCache {
   };
 
   TTF_Font* font(int size_px);
-  Entry render(SDL_Renderer* renderer, const DrawText& text, std::string key);
+  /// The texture and its size; the caller files it under its key.
+  Entry render(SDL_Renderer* renderer, const DrawText& text);
 
   std::map<int, FontPtr> fonts_;  // a null entry: that size failed to open
   std::list<Entry> entries_;      // most recently used first
