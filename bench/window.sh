@@ -8,6 +8,7 @@
 #   bench/window.sh build/release/bin
 set -euo pipefail
 bin="$1/memory-run"
+bench_bin="$1/memory-run-bench"
 runs=${RUNS:-5}
 level=Game_world/scripts/main  # a board whose countdown runs from its first frame
 work=$(mktemp -d)
@@ -158,6 +159,13 @@ row "CPU, countdown running (own + server)" "$(median "${count_own[@]}")% + $(me
 row "CPU, game over, nothing moves (own + server)" "$(median "${over_own[@]}")% + ${over_srv}%" "<= 0.02% + 0%"
 row "quit to process gone" "$(median "${quit[@]}") ms" "<= 15 ms"
 row "quit just after a flip sound" "$(median "${quit_flip[@]}") ms" "<= 15 ms"
+if [[ -x "$bench_bin" ]]; then
+  level_ms=$("$bench_bin" --benchmark_filter=LevelFrameRasterized --benchmark_repetitions=$runs \
+      --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /_median"?$/ { print $4 }')
+  row "level frame, 1280x720, software (CPU)" "$(printf '%.2f' "$level_ms") ms" \
+    "none; $(echo "scale=1; $level_ms * 6" | bc)% of a core at 60 Hz"
+fi
 if grep -hv 'first frame presented' "$work"/err.* | grep -q .; then
   echo "the game's stderr over all runs:"
   grep -hv 'first frame presented' "$work"/err.* | sort | uniq -c
