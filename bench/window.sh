@@ -164,7 +164,7 @@ if [[ -x "$bench_bin" ]]; then
       --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     awk -F, '$1 ~ /_median"?$/ { print $4 }')
   row "level frame, 1280x720, software (CPU)" "$(printf '%.2f' "$level_ms") ms" \
-    "none; $(echo "scale=1; $level_ms * 6" | bc)% of a core at 60 Hz"
+    "none; $(printf '%.1f' "$(echo "$level_ms * 6" | bc)")% of a core at 60 Hz"
 fi
 if grep -hv 'first frame presented' "$work"/err.* | grep -q .; then
   echo "the game's stderr over all runs:"

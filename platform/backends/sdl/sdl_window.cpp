@@ -172,6 +172,8 @@ void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
         {static_cast<double>(event.window.data1), static_cast<double>(event.window.data2)});
   }
   if (event.type == SDL_RENDER_DEVICE_RESET) backend_->drop_textures();
+  // The loop ends on a quit; the player should not watch the game and SDL wind down.
+  if (event.type == SDL_QUIT) SDL_HideWindow(window_.get());
   if (auto input = to_input_event(event, backend_->viewport())) out.push_back(*input);
 }
 
