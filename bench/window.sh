@@ -27,6 +27,8 @@ Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=":$display"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+# The first run caches the font's path here, as a player's first start would.
+export XDG_CACHE_HOME="$work/cache"
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
 
 server_pid=""
@@ -59,8 +61,8 @@ cpu_ns() {
 }
 status_field() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
-# Starts the game in the background: sets `game` (its pid) and `started` (µs at exec).
-# Its stderr goes to $work/err.$1.
+# Starts the game in the background and waits for its first frame: sets `game` (its pid).
+# The time of exec goes to $work/start.$1, its stderr to $work/err.$1.
 start_game() {
   local tag=$1; shift
   (
@@ -74,7 +76,6 @@ start_game() {
     grep -q 'first frame presented' "$work/err.$tag" 2>/dev/null && break
     sleep 0.01
   done
-  started=$(cat "$work/start.$tag")
 }
 first_frame_ms() {
   local at
@@ -125,7 +126,6 @@ for run in $(seq "$runs"); do
   threads+=("$(status_field "$game" Threads)")
   rss+=("$(echo "scale=1; $(status_field "$game" VmHWM) / 1024" | bc)")
   quit_into "$game" quit_flip
-  exec 3>&-
 done
 
 # Game over: the boards' countdowns run out together, then nothing moves.
