@@ -143,6 +143,7 @@ for pid in "${over[@]}"; do eval "own0_$pid=$(cpu_ns "$pid")"; done
 sleep 5
 to=$(micros)
 for pid in "${over[@]}"; do
+  kill -0 "$pid" 2>/dev/null || { echo "a game-over run ended by itself; its CPU reads as 0" >&2; }
   own0_var="own0_$pid"
   over_own+=("$(echo "scale=3; ($(cpu_ns "$pid") - ${!own0_var}) / ($to - $from) / 10" | bc)")
 done
