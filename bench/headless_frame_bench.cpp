@@ -45,8 +45,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
   HeadlessBackend backend;
   Platform platform(backend, UserFiles(""), Random(1), std::cout);
   platform.screens().register_screen("bench/Dozen", [](Platform& p) { return std::make_unique<DozenScreen>(p); });
-  platform.screens().switch_to("bench/Dozen");
-  platform.screens().apply_pending();
+  platform.screens().open("bench/Dozen");
   std::int64_t frame = 0;
   for (auto _ : state) {
     platform.frame(frame_start_micros(frame + 1) - frame_start_micros(frame));
@@ -60,8 +59,7 @@ void BM_DrawList(benchmark::State& state) {
   HeadlessBackend backend;
   Platform platform(backend, UserFiles(""), Random(1), std::cout);
   platform.screens().register_screen("bench/Dozen", [](Platform& p) { return std::make_unique<DozenScreen>(p); });
-  platform.screens().switch_to("bench/Dozen");
-  platform.screens().apply_pending();
+  platform.screens().open("bench/Dozen");
   DrawList frame;
   for (auto _ : state) {
     platform.screens().draw(frame);

@@ -32,8 +32,7 @@ struct Board {
     const auto catalogue = game::load_catalogue(MEMORY_RUN_ASSET_DIR, error);
     if (!catalogue) throw std::runtime_error(error);
     game::register_game(platform.screens(), global, *catalogue);
-    platform.screens().switch_to(game::kMainBoardPath);
-    platform.screens().apply_pending();
+    platform.screens().open(game::kMainBoardPath);
   }
   void step() {
     platform.frame(frame_start_micros(frame + 1) - frame_start_micros(frame));

@@ -13,11 +13,7 @@ std::int64_t frames_for_seconds(double seconds) {
 }
 
 void HeadlessLoop::run_frames(std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) {
-    const Micros dt = frame_start_micros(frame_index_ + 1) - frame_start_micros(frame_index_);
-    ++frame_index_;
-    platform_.frame(dt);
-  }
+  for (std::int64_t i = 0; i < count; ++i) platform_.step();
 }
 
 void HeadlessLoop::wait_seconds(double seconds) { run_frames(frames_for_seconds(seconds)); }

@@ -17,13 +17,9 @@ class HeadlessLoop : public ScriptLoop {
   void run_frames(std::int64_t count) override;
   void wait_seconds(double seconds) override;
 
-  std::int64_t frame_index() const { return frame_index_; }
 
   /// Feeds the script line by line; returns the exit status.
   int run_script(std::istream& script, ScriptRunner& runner);
-
- private:
-  std::int64_t frame_index_ = 0;
 };
 
 /// Whole frames of 1/60 s covering `seconds`, rounded up.

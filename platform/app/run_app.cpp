@@ -89,8 +89,7 @@ UserFiles make_user_files(const Options& options, const std::string& executable)
 
 void start_first_screen(Platform& platform, const AppConfig& config, const std::string& first) {
   if (config.register_screens) config.register_screens(platform.screens());
-  platform.screens().switch_to(first);
-  platform.screens().apply_pending();
+  platform.screens().open(first);
 }
 
 int run_headless(const Options& options, const AppConfig& config, const std::string& first,

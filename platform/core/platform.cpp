@@ -11,9 +11,15 @@ Platform::Platform(Backend& backend, UserFiles files, Random random, std::ostrea
   files_.set_log(&events_);
 }
 
+void Platform::step() {
+  // Boundaries come from the index: a 1/60 s step is no whole number of microseconds.
+  frame(frame_start_micros(steps_ + 1) - frame_start_micros(steps_));
+  ++steps_;
+}
+
 void Platform::frame(Micros dt) {
   now_ += dt;
-  screens_.advance(dt);
+  if (!screens_.advance(dt)) now_ -= dt;  // refused: called from inside a handler
 }
 
 void Platform::print_line(std::string_view line) {

@@ -26,7 +26,11 @@ class Platform {
 
   /// Game time since the process started.
   Micros now() const { return now_; }
-  /// One frame: the clock moves by dt and the screens follow.
+  /// One fixed step of 1/60 s; every loop moves game time through here.
+  void step();
+  /// Fixed steps run since the process started.
+  std::int64_t steps() const { return steps_; }
+  /// One frame of any length: the clock moves by dt and the screens follow.
   void frame(Micros dt);
 
   /// One of the game's own lines on standard output, flushed at once.
@@ -40,6 +44,7 @@ class Platform {
   std::ostream& out_;
   ScreenManager screens_;
   Micros now_ = 0;
+  std::int64_t steps_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/core/screen_manager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "platform/core/platform.h"
@@ -45,6 +46,24 @@ void ScreenManager::switch_to(std::string path) { pending_ = std::move(path); }
 
 void ScreenManager::reload() {
   if (current_) pending_ = current_->resource_path();
+}
+
+bool ScreenManager::enter(const char* entry) {
+  if (!busy_) {
+    busy_ = true;
+    return true;
+  }
+  std::fprintf(stderr, "memory-run: ScreenManager::%s called from a handler; ignored\n", entry);
+  assert(false && "a handler called a ScreenManager entry point: request switch_to() or reload() instead");
+  return false;
+}
+
+bool ScreenManager::open(std::string path) {
+  if (!enter("open")) return false;
+  switch_to(std::move(path));
+  const bool changed = apply_pending();
+  busy_ = false;
+  return changed;
 }
 
 bool ScreenManager::apply_pending() {
@@ -123,12 +142,16 @@ void ScreenManager::run_clock(Micros dt) {
   std::fprintf(stderr, "memory-run: a frame kept firing zero-length waits; cut short\n");
 }
 
-void ScreenManager::advance(Micros dt) {
+bool ScreenManager::advance(Micros dt) {
+  if (!enter("advance")) return false;
+  apply_pending();  // asked for between frames, by a script or the program
   run_clock(dt);
   if (current_ && current_->processing()) {
     current_->frame(dt);
     apply_pending();
   }
+  busy_ = false;
+  return true;
 }
 
 Micros ScreenManager::next_due() const {
@@ -191,6 +214,7 @@ std::vector<Element*> ScreenManager::input_targets(Vec2 pos) const {
 }
 
 void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
+  if (!enter("pointer")) return;
   PointerEvent event{phase, pos};
   dispatching_ = &event;
   for (Element* target : input_targets(pos)) {
@@ -203,6 +227,7 @@ void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
   dispatching_ = nullptr;
   if (phase == PointerEvent::Phase::Release) pressed_.clear();
   apply_pending();
+  busy_ = false;
 }
 
 void ScreenManager::mark_input_handled() {

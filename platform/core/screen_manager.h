@@ -1,7 +1,10 @@
 #pragma once
 // The registry of screens, the current screen, the screen pause and the persistent
 // overlays. Switches, reloads and removals asked for by a handler take effect after it
-// returns, before the next event: the manager applies them between events.
+// returns, before the next event: the manager applies them between events, and nothing
+// else may. Its three entry points, open(), advance() and pointer(), walk raw pointers into
+// the current tree while handlers run, so a handler that calls one of them is refused: an
+// assert in a debug build, one line on stderr and no effect in a release build.
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,9 +31,10 @@ class ScreenManager {
   /// the current screen stays.
   void switch_to(std::string path);
   void reload();
-  /// Applies a requested switch or reload and queued removals; true if the screen changed.
-  bool apply_pending();
   bool has_pending() const { return pending_.has_value(); }
+  /// Makes the screen at `path` current at once (the program's first screen); false when
+  /// no screen is there or when called from inside a handler.
+  bool open(std::string path);
 
   /// The screen pause; a switch or a reload keeps it.
   bool paused() const { return paused_; }
@@ -49,8 +53,9 @@ class ScreenManager {
   /// Inside an input handler: the event reaches no further element.
   void mark_input_handled();
 
-  /// One frame of time: timers, animations and tweens in due order, then the per-frame step.
-  void advance(Micros dt);
+  /// One frame of time: a switch requested between frames, then timers, animations and
+  /// tweens in due order, then the per-frame step. False when refused inside a handler.
+  bool advance(Micros dt);
   /// Time until the next element fires; kNever when nothing is due.
   Micros next_due() const;
   /// True while something changes the picture every frame.
@@ -61,6 +66,10 @@ class ScreenManager {
   void collect(std::vector<Element*>& out) const;
 
  private:
+  /// Applies a requested switch or reload and queued removals; true if the screen changed.
+  bool apply_pending();
+  /// Marks the manager busy for one entry point; false (after reporting) when it already is.
+  bool enter(const char* entry);
   void run_clock(Micros dt);
   void sweep_removed();
   std::vector<Element*> input_targets(Vec2 pos) const;
@@ -72,6 +81,7 @@ class ScreenManager {
   std::optional<std::string> pending_;  // the path to load; a reload names the current one
   bool paused_ = false;
   bool removals_pending_ = false;
+  bool busy_ = false;  // an entry point is on the stack: its handlers may be running
   PointerEvent* dispatching_ = nullptr;
   std::vector<Element*> pressed_;
   mutable std::vector<Element*> scratch_;

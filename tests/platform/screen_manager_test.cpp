@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/animator.h"
 #include "platform/core/button.h"
 #include "platform/core/camera.h"
 #include "platform/core/timer.h"
@@ -25,8 +26,12 @@ class BareScreen : public Screen {
   void start() override {
     if (on_start_) on_start_(*this);
   }
-  void frame(Micros) override { ++frames; }
+  void frame(Micros) override {
+    ++frames;
+    if (on_frame) on_frame();
+  }
   int frames = 0;
+  std::function<void()> on_frame;
 
  private:
   std::function<void(BareScreen&)> on_start_;
@@ -82,12 +87,107 @@ TEST(ScreenSwitch, UnknownPathIsReportedAndTheScreenStays) {
   h.open("A", bare("A"));
   Screen* before = h.screens().current();
   testing::internal::CaptureStderr();
-  h.screens().switch_to("Nowhere/At/All");
-  EXPECT_FALSE(h.screens().apply_pending());
+  EXPECT_FALSE(h.screens().open("Nowhere/At/All"));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("Nowhere/At/All"), std::string::npos);
   EXPECT_EQ(h.screens().current(), before);
 }
+
+// Every handler the manager runs, run from inside the loop that walks the tree, may ask
+// for a switch but may not have one applied: the loop would go on through freed elements.
+struct ReentryCase {
+  const char* name;
+  /// Makes `call` run from inside one kind of handler on screen A and drives to it.
+  std::function<void(PlatformHarness&, const std::function<void()>& call)> trigger;
+  /// The entry point the handler calls, after asking for screen B.
+  std::function<void(ScreenManager&)> enter;
+};
+
+void PrintTo(const ReentryCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenReentry : public testing::TestWithParam<ReentryCase> {};
+
+void play_case(const ReentryCase& c, std::string& during) {
+  PlatformHarness h;
+  h.screens().register_screen("B", bare("B"));
+  const auto call = [&] {
+    h.screens().switch_to("B");
+    c.enter(h.screens());
+    during = h.screens().current()->resource_path();
+  };
+  c.trigger(h, call);
+  EXPECT_EQ(h.screens().current()->resource_path(), "B") << "the request still counts";
+}
+
+TEST_P(ScreenReentry, AHandlerCannotApplyASwitchUnderTheRunningLoop) {
+  std::string during;
+#ifdef NDEBUG
+  testing::internal::CaptureStderr();
+  play_case(GetParam(), during);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("called from a handler"), std::string::npos);
+  EXPECT_EQ(during, "A") << "the old screen stays until its handler returns";
+#else
+  EXPECT_DEATH(play_case(GetParam(), during), "called from a handler");
+#endif
+}
+
+void on_timeout(PlatformHarness& h, const std::function<void()>& call) {
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  auto& first = a.add<Timer>("First", kSecond / 10, true);
+  // Due in the same cut: the clock walks on to it after the first handler returns.
+  a.add<Timer>("Second", kSecond / 10, true).start();
+  first.timeout.connect(call);
+  first.start();
+  h.frames(7);
+}
+
+void on_animation_end(PlatformHarness& h, const std::function<void()>& call) {
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  auto& animator = a.add<Animator>("Anim");
+  animator.add_animation("blink", {kSecond / 10, {}});
+  a.add<Animator>("Other").add_animation("blink", {kSecond / 10, {}});
+  a.find_as<Animator>("Other")->play("blink");
+  animator.finished.connect([&call](const std::string&) { call(); });
+  animator.play("blink");
+  h.frames(7);
+}
+
+void on_release(PlatformHarness& h, const std::function<void()>& call) {
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  add_button(a, "Below", {0, 0, 100, 100}).filter = InputFilter::Pass;
+  auto& above = add_button(a, "Above", {0, 0, 100, 100});
+  above.z = 1;
+  above.filter = InputFilter::Pass;
+  above.released.connect(call);
+  h.press_release({50, 50});
+}
+
+void on_frame(PlatformHarness& h, const std::function<void()>& call) {
+  h.open("A", bare("A"));
+  static_cast<BareScreen*>(h.screens().current())->on_frame = call;
+  h.frames(1);
+}
+
+void on_start(PlatformHarness& h, const std::function<void()>& call) {
+  h.open("A", bare("A", [call](BareScreen&) { call(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ScreenReentry,
+    testing::Values(
+        ReentryCase{"timeout_then_pointer", on_timeout,
+                    [](ScreenManager& s) { s.pointer(PointerEvent::Phase::Press, {1, 1}); }},
+        ReentryCase{"timeout_then_advance", on_timeout, [](ScreenManager& s) { s.advance(1); }},
+        ReentryCase{"animation_end_then_open", on_animation_end,
+                    [](ScreenManager& s) { s.open("B"); }},
+        ReentryCase{"release_then_advance", on_release, [](ScreenManager& s) { s.advance(1); }},
+        ReentryCase{"frame_then_pointer", on_frame,
+                    [](ScreenManager& s) { s.pointer(PointerEvent::Phase::Release, {1, 1}); }},
+        ReentryCase{"start_then_open", on_start, [](ScreenManager& s) { s.open("B"); }}),
+    [](const testing::TestParamInfo<ReentryCase>& info) { return std::string(info.param.name); });
 
 TEST(ScreenPause, SparesOnlyElementsKeptWorkingAndSurvivesAReload) {
   PlatformHarness h;
@@ -105,9 +205,9 @@ TEST(ScreenPause, SparesOnlyElementsKeptWorkingAndSurvivesAReload) {
   EXPECT_EQ(screen->frames, 0);  // no per-frame step while paused
 
   h.screens().reload();
-  h.screens().apply_pending();
+  h.frames(1);
   EXPECT_TRUE(h.screens().paused());
-  h.frames(30);
+  h.frames(29);
   screen = static_cast<BareScreen*>(h.screens().current());
   EXPECT_EQ(screen->find_as<Timer>("Stops")->time_left(), kSecond);
   h.screens().set_paused(false);

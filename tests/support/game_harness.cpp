@@ -60,8 +60,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::open(const std::string& path) {
-  screens().switch_to(path);
-  screens().apply_pending();
+  screens().open(path);
   collect_events();
 }
 
@@ -77,8 +76,7 @@ game::Level& GameHarness::level() {
 }
 
 void GameHarness::restart() {
-  screens().reload();
-  screens().apply_pending();
+  screens().open(screen().resource_path());
   collect_events();
 }
 
@@ -87,10 +85,7 @@ game::Card& GameHarness::card(int index) {
 }
 
 void GameHarness::frames(std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) {
-    platform_.frame(next_frame_micros());
-    ++frame_index_;
-  }
+  loop_.run_frames(count);
   collect_events();
 }
 
@@ -100,8 +95,7 @@ void GameHarness::long_frame(platform::Micros dt) {
 }
 
 platform::Micros GameHarness::next_frame_micros() const {
-  return platform::frame_start_micros(frame_index_ + 1) -
-         platform::frame_start_micros(frame_index_);
+  return platform::frame_start_micros(frame_index() + 1) - platform::frame_start_micros(frame_index());
 }
 
 void GameHarness::release_card(int index) {
@@ -113,8 +107,8 @@ void GameHarness::release(std::string_view path) {
 }
 
 void GameHarness::press_release(platform::Vec2 at) {
-  screens().pointer(platform::PointerEvent::Phase::Press, at);
-  screens().pointer(platform::PointerEvent::Phase::Release, at);
+  loop_.pointer(platform::PointerEvent::Phase::Press, at);
+  loop_.pointer(platform::PointerEvent::Phase::Release, at);
   collect_events();
 }
 

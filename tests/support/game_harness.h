@@ -20,6 +20,7 @@
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_config.h"
 #include "Game_world/scripts/main.h"
+#include "platform/app/headless_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/core/platform.h"
 
@@ -69,7 +70,7 @@ class GameHarness {
   void frames(std::int64_t count);
   /// One frame lasting `dt`, as after a stall.
   void long_frame(platform::Micros dt);
-  std::int64_t frame_index() const { return frame_index_; }
+  std::int64_t frame_index() const { return platform_.steps(); }
   /// The next frame's length.
   platform::Micros next_frame_micros() const;
   /// Press and release at the centre of the card's button, as a player would.
@@ -105,7 +106,7 @@ class GameHarness {
   std::vector<std::string> events_;
   platform::HeadlessBackend backend_;
   platform::Platform platform_;
-  std::int64_t frame_index_ = 0;
+  platform::HeadlessLoop loop_{platform_};
 };
 
 template <typename T>

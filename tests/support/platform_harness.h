@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/app/headless_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/core/platform.h"
 
@@ -36,7 +37,7 @@ class PlatformHarness {
   std::ostringstream out_;
   platform::HeadlessBackend backend_;
   std::unique_ptr<platform::Platform> platform_;
-  std::int64_t frame_index_ = 0;
+  std::unique_ptr<platform::HeadlessLoop> loop_;
 };
 
 }  // namespace test_support
