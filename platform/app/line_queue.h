@@ -9,20 +9,21 @@
 #include <string>
 #include <thread>
 
+#include "platform/app/script_lines.h"
+
 namespace platform {
 
-class LineQueue {
+class LineQueue final : public ScriptLines {
  public:
   /// Reads file descriptor `fd` (closed at the end when `owned`) until its end;
   /// `arrived` runs on the reading thread after each line and at the end.
   LineQueue(int fd, bool owned, std::function<void()> arrived);
-  ~LineQueue();
+  ~LineQueue() override;
   LineQueue(const LineQueue&) = delete;
   LineQueue& operator=(const LineQueue&) = delete;
 
-  std::optional<std::string> pop();
-  /// True once the input has ended and every line has been taken.
-  bool finished() const;
+  std::optional<std::string> pop() override;
+  bool finished() const override;
 
  private:
   void read_all();

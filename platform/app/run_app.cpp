@@ -129,7 +129,8 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   Platform platform(window->backend(), make_user_files(options, config.executable),
                     Random(options.seed), std::cout);
   start_first_screen(platform, config, first);
-  WindowLoop loop(platform, *window);
+  SdlLoopWindow loop_window(*window);
+  WindowLoop loop(platform, loop_window);
   if (!options.script) return loop.run(nullptr, nullptr);
   sdl::SdlWindow* waker = window.get();
   LineQueue lines(script_fd, script_fd > 0, [waker] { waker->wake(); });

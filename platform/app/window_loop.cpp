@@ -1,19 +1,29 @@
 #include "platform/app/window_loop.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
-#include "platform/app/headless_loop.h"
 #include "platform/core/platform.h"
 
 namespace platform {
 namespace {
 
 constexpr Micros kFrameMicros = kMicrosPerSecond / kFrameHz;
-// A longer gap (a suspended process, a debugger) is not played back as game time.
-constexpr Micros kMaxFrameGapMicros = 2 * kMicrosPerSecond;
+// A stopped process or a dragged window plays back this many steps at most; the rest
+// of the gap is lost to the board as to the player, who saw none of it.
+constexpr std::int64_t kMaxCatchUpSteps = 4;
 // With nothing due at all, still look round now and then.
 constexpr Micros kIdleCheckMicros = 10 * kMicrosPerSecond;
+// A vsync present that returns this fast, this many times running, waits for nothing:
+// some drivers claim vsync and do not keep it, and the loop would spin.
+constexpr Micros kFastPresentMicros = kFrameMicros / 8;
+constexpr int kFastPresentsToDistrust = 8;
+
+// Whole steps that cover `micros` of game time.
+std::int64_t steps_covering(Micros micros) {
+  return (micros * kFrameHz + kMicrosPerSecond - 1) / kMicrosPerSecond;
+}
 
 }  // namespace
 
@@ -23,24 +33,37 @@ void WindowLoop::wait_seconds(double seconds) {
 
 bool WindowLoop::script_busy() const { return frames_owed_ > 0 || window_.now() < resume_at_; }
 
-std::optional<int> WindowLoop::feed_script(ScriptRunner& runner, LineQueue& lines) {
-  script_waiting_for_lines_ = false;
+std::optional<int> WindowLoop::feed_script(ScriptRunner& runner, ScriptLines& lines) {
   while (!script_busy()) {
     const std::optional<std::string> line = lines.pop();
-    if (!line) {
-      if (lines.finished()) return 0;
-      script_waiting_for_lines_ = true;
-      return std::nullopt;
-    }
+    if (!line) return lines.finished() ? std::optional<int>(0) : std::nullopt;
     if (const auto status = exit_status(runner.run_line(*line))) return status;
   }
   return std::nullopt;
 }
 
-// Returns false when the window asks to close.
-bool WindowLoop::handle_events() {
-  std::vector<InputEvent> events;
-  window_.poll(events);
+Micros WindowLoop::step_due_at(std::int64_t index) const {
+  return origin_ + frame_start_micros(index);
+}
+
+void WindowLoop::drop_stall(Micros late) {
+  const Micros allowed = kMaxCatchUpSteps * kFrameMicros;
+  if (late > allowed) origin_ += late - allowed;
+}
+
+std::optional<int> WindowLoop::catch_up(Micros now, ScriptRunner* runner, ScriptLines* lines) {
+  while (true) {
+    if (runner != nullptr) {
+      if (const auto status = feed_script(*runner, *lines)) return status;
+    }
+    if (step_due_at(steps_ + 1) > now) return std::nullopt;
+    platform_.step();
+    ++steps_;
+    if (frames_owed_ > 0) --frames_owed_;
+  }
+}
+
+bool WindowLoop::dispatch(const std::vector<InputEvent>& events) {
   for (const InputEvent& event : events) {
     switch (event.kind) {
       case InputEvent::Kind::PointerPress:
@@ -59,39 +82,64 @@ bool WindowLoop::handle_events() {
   return true;
 }
 
-// Nothing moves: sleep until the next timer, the script's next wake-up or an event.
-void WindowLoop::idle_until_next_event() {
-  const Micros now = window_.now();
-  Micros until = std::min(platform_.screens().next_due(), kIdleCheckMicros);
-  if (resume_at_ > now) until = std::min(until, resume_at_ - now);
-  if (until > 0) window_.wait_for_event(until);
+void WindowLoop::present() {
+  DrawList frame;
+  platform_.screens().draw(frame);
+  const Micros before = window_.now();
+  platform_.backend().present(frame);
+  if (!vsync_) return;
+  fast_presents_ = window_.now() - before < kFastPresentMicros ? fast_presents_ + 1 : 0;
+  if (fast_presents_ < kFastPresentsToDistrust) return;
+  vsync_ = false;
+  std::fprintf(stderr, "memory-run: presenting does not wait for the display; pacing at 60 Hz\n");
 }
 
-// One pass of the loop: the window's input, then script lines, then the frame (timers,
-// animations and tweens in due order, the per-frame step, pending switches), then the
-// picture. It blocks in present() under vsync, in a short wait to hold 60 Hz without it,
-// or until the next event or due time when nothing moves.
-int WindowLoop::run(ScriptRunner* runner, LineQueue* lines) {
-  last_frame_ = window_.now();
-  DrawList frame;
+// Something moves: back for the next step, waiting for it unless vsync already did.
+// Nothing moves: sleep until the next timer, the script's next wake-up or an event.
+void WindowLoop::pace_or_idle() {
+  const Micros now = window_.now();
+  Micros wake_at = step_due_at(steps_ + 1);
+  if (!platform_.screens().moving() && frames_owed_ == 0) {
+    const Micros due = std::min(platform_.screens().next_due(), kIdleCheckMicros);
+    wake_at = std::max(wake_at, step_due_at(steps_ + steps_covering(due)));
+    if (resume_at_ > now) wake_at = std::min(wake_at, resume_at_);
+  } else if (vsync_) {
+    planned_ = wake_at;
+    return;
+  }
+  planned_ = wake_at;
+  if (wake_at > now) window_.wait_for_event(wake_at - now);
+}
+
+// One pass of the loop, drawn once:
+//   1. the clock: time overslept beyond a few steps is dropped;
+//   2. the window's input is taken, but the steps due by now run first, script lines
+//      between them, so input lands at the step it belongs to;
+//   3. the input is dispatched, then script lines that were waiting on it;
+//   4. the picture is presented; a pass that took longer than a few steps (a stalled
+//      present, a dragged window) drops the rest;
+//   5. the loop waits for the next step (vsync, or a wait of its own without it), or,
+//      when nothing moves, sleeps until the next due time or event.
+// Switches asked for by any handler are applied inside the screen manager's calls.
+int WindowLoop::run(ScriptRunner* runner, ScriptLines* lines) {
+  // Without a script nobody drains the event log; it would grow by every board.
+  if (runner == nullptr) platform_.events().set_recording(false);
+  vsync_ = window_.vsync();
+  origin_ = planned_ = window_.now();
+  std::vector<InputEvent> events;
   while (true) {
-    const Micros pass_start = window_.now();
-    if (!handle_events()) return 0;
+    const Micros now = window_.now();
+    drop_stall(now - planned_);
+    events.clear();
+    window_.poll(events);
+    if (const auto status = catch_up(now, runner, lines)) return *status;
+    if (!dispatch(events)) return 0;
     if (runner != nullptr) {
       if (const auto status = feed_script(*runner, *lines)) return *status;
     }
-    const Micros now = window_.now();
-    platform_.frame(std::clamp<Micros>(now - last_frame_, 0, kMaxFrameGapMicros));
-    last_frame_ = now;
-    if (frames_owed_ > 0) --frames_owed_;
-    platform_.screens().draw(frame);
-    platform_.backend().present(frame);
-    if (platform_.screens().moving() || frames_owed_ > 0) {
-      const Micros spent = window_.now() - pass_start;
-      if (!window_.vsync() && spent < kFrameMicros) window_.wait_for_event(kFrameMicros - spent);
-      continue;
-    }
-    idle_until_next_event();
+    present();
+    drop_stall(window_.now() - now);
+    pace_or_idle();
   }
 }
 
