@@ -1,7 +1,6 @@
 #include "Game_world/scenes/card.h"
 
 #include "Game_world/scripts/global.h"
-#include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_timing.h"
 
 namespace game {
@@ -52,7 +51,7 @@ Animation shrink_away() {
 
 }  // namespace
 
-Card::Card(std::string name, Global& global) : Element(std::move(name)), global_(global) {
+Card::Card(std::string name, const Global& global) : Element(std::move(name)), global_(global) {
   // Children are laid out about the card's centre, so a squeeze of scale.x stays centred.
   const platform::Vec2 corner{-kCardWidthPx / 2, -kCardHeightPx / 2};
   button_ = &add<platform::Button>("Button", platform::Vec2{kCardWidthPx, kCardHeightPx});
@@ -86,14 +85,10 @@ void Card::on_animation_finished(const std::string& name) {
   }
   if (name != kTurnOver) return;
   face_up_ = true;
-  // The level replaces open_cards at every resolution: append to the list it holds now.
-  if (auto* level = dynamic_cast<Level*>(parent())) {
-    level->open_cards.push_back(this);
-    level->check();
-  }
+  turned_over.emit(*this);
 }
 
-std::unique_ptr<Card> make_card(std::string name, Global& global) {
+std::unique_ptr<Card> make_card(std::string name, const Global& global) {
   return std::make_unique<Card>(std::move(name), global);
 }
 

@@ -7,9 +7,9 @@
 //   ├ Animator      "turn_over", "turn_back", "delete"
 //   └ FlipSound     heard on every turn over while audio is on
 //
-// The card knows nothing of pairs or time. When a "turn_over" runs to its end the card
-// appends itself to its level's open_cards and asks the level to check; the level locks,
-// turns back and takes off cards.
+// The card knows nothing of pairs, time or its level. When a "turn_over" runs to its end
+// it emits turned_over; the level that dealt it listens, and locks, turns back and takes
+// off cards.
 #include <memory>
 #include <string>
 
@@ -17,6 +17,7 @@
 #include "platform/core/button.h"
 #include "platform/core/element.h"
 #include "platform/core/image.h"
+#include "platform/core/signal.h"
 #include "platform/core/sound_player.h"
 
 namespace game {
@@ -32,7 +33,10 @@ inline constexpr const char* kDelete = "delete";
 
 class Card : public platform::Element {
  public:
-  Card(std::string name, Global& global);
+  Card(std::string name, const Global& global);
+
+  /// Emitted once each time a "turn_over" runs to its end.
+  platform::Signal<Card&> turned_over{"turned_over"};
 
   /// Whether a release turns the card over; only the level changes it.
   bool can_control = true;
@@ -53,7 +57,7 @@ class Card : public platform::Element {
   void on_released();
   void on_animation_finished(const std::string& name);
 
-  Global& global_;
+  const Global& global_;
   platform::Button* button_ = nullptr;
   platform::Image* obverse_ = nullptr;
   platform::Animator* animator_ = nullptr;
@@ -62,6 +66,6 @@ class Card : public platform::Element {
 };
 
 /// A new face-down card from the card resource; every level makes its cards here.
-std::unique_ptr<Card> make_card(std::string name, Global& global);
+std::unique_ptr<Card> make_card(std::string name, const Global& global);
 
 }  // namespace game

@@ -48,7 +48,6 @@ class Level : public platform::Screen {
   std::vector<std::string> Textures;  // the set's twelve faces, shuffled in place by the deal
   std::vector<std::string> textures;  // this board's four faces, in the order drawn
   std::vector<Card*> cards;           // cards not taken off yet; empty: the board is cleared
-  std::vector<Card*> open_cards;      // turned over since the last resolution; may repeat one
   static constexpr int ROW = 2;
   static constexpr int COL = 4;
   // The level's own records: 0 at every start; only the one its record_key names is set,
@@ -66,7 +65,6 @@ class Level : public platform::Screen {
   void describe_screen(platform::Json& out) const override;
 
   // Pair resolution.
-  void check();
   void shake();
   void streak();
   void continue_control();
@@ -86,6 +84,8 @@ class Level : public platform::Screen {
   const std::string& config_name() const { return config_name_; }
   /// All eight cards in grid order, those taken off included.
   const std::vector<Card*>& dealt() const { return dealt_; }
+  /// The cards turned over since the last resolution; only the level's cards add to it.
+  const std::vector<Card*>& opened() const { return open_cards; }
 
  private:
   void build_hud(platform::Vec2 viewport);
@@ -95,6 +95,7 @@ class Level : public platform::Screen {
   void build_animators(platform::Vec2 viewport);
 
   void deal();
+  void check();
 
   void on_delete_timeout();
   void on_turn_back_timeout();
@@ -120,6 +121,7 @@ class Level : public platform::Screen {
   std::string config_name_;
   LevelConfig config_;
   std::vector<Card*> dealt_;
+  std::vector<Card*> open_cards;  // turned over since the last resolution; may repeat one
 
   platform::Camera* camera_ = nullptr;
   platform::Label* score_ = nullptr;

@@ -45,6 +45,11 @@ void Level::deal() {
       made->index = index;
       made->position = {viewport.x / 2 - 220 + 150.0 * col, viewport.y / 2 - 100 + 250.0 * row};
       auto& card = static_cast<Card&>(add_child(std::move(made)));
+      // The list is replaced at every resolution: append to the one held now.
+      card.turned_over.connect([this](Card& turned) {
+        open_cards.push_back(&turned);
+        check();
+      });
       cards.push_back(&card);
       dealt_.push_back(&card);
     }

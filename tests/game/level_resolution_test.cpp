@@ -117,7 +117,7 @@ TEST_P(ResolutionTest, Plays) {
 
   game::Level& level = game.level();
   EXPECT_EQ(level.cons_streak, expected.streak);
-  EXPECT_TRUE(level.open_cards.empty());
+  EXPECT_TRUE(level.opened().empty());
   std::vector<int> off;
   for (const Role role : expected.taken_off) off.push_back(index_of(role));
   for (const game::Card* card : level.dealt()) {
