@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/app/app.h"
+#include "platform/app/clock_seed.h"
 #include "platform/app/headless_loop.h"
 #include "platform/app/line_queue.h"
 #include "platform/app/options.h"
@@ -103,7 +104,7 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
         std::error_code error;
         return fs::is_regular_file(assets / path, error);
       });
-  Platform platform(backend, make_user_files(options, config.executable), Random(options.seed), std::cout);
+  Platform platform(backend, make_user_files(options, config.executable), Random(options.seed, clock_seed), std::cout);
   start_first_screen(platform, config, first);
   if (script == nullptr) return 0;
   HeadlessLoop loop(platform);
@@ -127,7 +128,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
     return 1;
   }
   Platform platform(window->backend(), make_user_files(options, config.executable),
-                    Random(options.seed), std::cout);
+                    Random(options.seed, clock_seed), std::cout);
   start_first_screen(platform, config, first);
   SdlLoopWindow loop_window(*window);
   WindowLoop loop(platform, loop_window);

@@ -1,6 +1,9 @@
 #pragma once
 // The one random generator of the process. Seeded from the clock, or, with a fixed seed
 // N, re-seeded N, N+1, N+2, ... at each seed_from_clock(), so seeded runs replay exactly.
+// The engine's output is fixed by the language; the draws on top of it are our own
+// formulas, so a seed gives the same boards whatever the standard library. The clock
+// seed is handed in by the program: the core reads no clock.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,16 +17,15 @@ class Random {
  public:
   using SeedSource = std::function<std::uint64_t()>;
 
-  /// With a fixed seed the clock is never read.
-  explicit Random(std::optional<std::uint64_t> fixed_seed = std::nullopt,
-                  SeedSource clock = default_clock_seed);
+  /// With a fixed seed the clock is never read; without one, `clock` must be given.
+  explicit Random(std::optional<std::uint64_t> fixed_seed, SeedSource clock = {});
 
   void seed_from_clock();
   void seed(std::uint64_t value) { engine_.seed(value); }
 
-  /// Uniform real in [lo, hi].
+  /// Uniform real in [lo, hi), from the engine's top 53 bits.
   double uniform(double lo, double hi);
-  /// Uniform whole number in [lo, hi].
+  /// Uniform whole number in [lo, hi], unbiased.
   std::int64_t uniform_int(std::int64_t lo, std::int64_t hi);
 
   /// Fisher-Yates: every order equally likely.
@@ -35,9 +37,9 @@ class Random {
     }
   }
 
-  static std::uint64_t default_clock_seed();
-
  private:
+  std::uint64_t next_clock_seed();
+
   std::optional<std::uint64_t> next_fixed_;
   SeedSource clock_;
   std::mt19937_64 engine_;

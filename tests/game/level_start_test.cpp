@@ -44,6 +44,25 @@ TEST(LevelStartTest, DealsFourFacesOfTheSetTwiceEachIntoTheGrid) {
   EXPECT_TRUE(game.missing_assets().empty()) << game.missing_assets().front();
 }
 
+// The first boards of seed 7, as data: a change to the engine, to the draws on top of it
+// or to the deal shows here, whatever the standard library.
+TEST(LevelStartTest, SeedSevenDealsTheGoldenBoards) {
+  const std::vector<std::vector<int>> kForestCards = {
+      {1, 3, 3, 7, 5, 1, 7, 5}, {11, 11, 3, 9, 3, 9, 4, 4}, {9, 12, 12, 3, 11, 3, 9, 11}};
+  GameHarness game(7);
+  for (std::size_t board = 0; board < kForestCards.size(); ++board) {
+    std::vector<std::string> expected;
+    std::vector<std::string> faces;
+    for (int index = 0; index < 8; ++index) {
+      const int number = kForestCards[board][static_cast<std::size_t>(index)];
+      expected.push_back("sprites/cards/forest/forestcard" + std::to_string(number) + ".JPG");
+      faces.push_back(game.card(index).face());
+    }
+    EXPECT_EQ(faces, expected) << "board " << board;
+    game.clear_board();
+  }
+}
+
 TEST(LevelStartTest, SeededDealIsTheDocumentedDrawAndReplays) {
   // Scripted runs replay a board from its seed: the deal seeds, shuffles the set, seeds
   // again (the next seed) and shuffles the eight cards, nothing more.
