@@ -36,4 +36,4 @@ bench: build
 	bench/window.sh build/release/bin
 
 format:
-	@find platform Game_world screenShake tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@scripts/check-format --fix
