@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/app/headless_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
@@ -23,8 +24,8 @@ class DozenScreen : public Screen {
     for (int i = 0; i < 4; ++i) add<Button>("Button" + std::to_string(i), Vec2{100, 40}).position = {i * 120.0, 0};
     for (int i = 0; i < 3; ++i) add<Label>("Label" + std::to_string(i), Vec2{200, 30}).text = "[center]x[/center]";
     add<ProgressBar>("Bar", Vec2{300, 20});
-    auto& tick = add<Timer>("Tick", kMicrosPerSecond, false);
-    auto& fast = add<Timer>("Fast", kMicrosPerSecond / 15, false);
+    auto& tick = add<Timer>("Tick", kMicrosPerSecond, TimerMode::Repeat);
+    auto& fast = add<Timer>("Fast", kMicrosPerSecond / 15, TimerMode::Repeat);
     auto& anim = add<Animator>("Anim");
     anim.add_animation("spin", Animation{kMicrosPerSecond / 2,
                                          {Track{"Button0", Property::ScaleX, Interpolation::Linear,
@@ -46,11 +47,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
   Platform platform(backend, UserFiles(""), Random(1), std::cout);
   platform.screens().register_screen("bench/Dozen", [](Platform& p) { return std::make_unique<DozenScreen>(p); });
   platform.screens().open("bench/Dozen");
-  std::int64_t frame = 0;
-  for (auto _ : state) {
-    platform.frame(frame_start_micros(frame + 1) - frame_start_micros(frame));
-    ++frame;
-  }
+  HeadlessLoop loop(platform);
+  for (auto _ : state) loop.run_frames(1);
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessFrame);

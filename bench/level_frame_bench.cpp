@@ -12,6 +12,7 @@
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/main.h"
+#include "platform/app/headless_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/media_libraries.h"
 #include "platform/backends/sdl/sdl_draw.h"
@@ -25,7 +26,7 @@ struct Board {
   HeadlessBackend backend;
   game::Global global;
   Platform platform{backend, UserFiles(""), Random(7), std::cout};
-  std::int64_t frame = 0;
+  HeadlessLoop loop{platform};
 
   Board() {
     std::string error;
@@ -34,14 +35,12 @@ struct Board {
     game::register_game(platform.screens(), global, *catalogue);
     platform.screens().open(game::kMainBoardPath);
   }
-  void step() {
-    platform.frame(frame_start_micros(frame + 1) - frame_start_micros(frame));
-    ++frame;
-  }
+  void step() { loop.run_frames(1); }
+  std::int64_t frame() const { return platform.steps(); }
   void release(const char* path) {
     const Rect rect = platform.screens().current()->find(path)->screen_rect();
-    platform.screens().pointer(PointerEvent::Phase::Press, rect.centre());
-    platform.screens().pointer(PointerEvent::Phase::Release, rect.centre());
+    loop.pointer(PointerEvent::Phase::Press, rect.centre());
+    loop.pointer(PointerEvent::Phase::Release, rect.centre());
   }
 };
 
@@ -50,7 +49,7 @@ void BM_LevelFrameIdle(benchmark::State& state) {
   for (auto _ : state) {
     board.step();
     // The countdown would end the run; keep the board in play.
-    if (board.frame % 600 == 0) board.platform.screens().reload();
+    if (board.frame() % 600 == 0) board.platform.screens().reload();
   }
 }
 BENCHMARK(BM_LevelFrameIdle);
@@ -59,11 +58,11 @@ void BM_LevelFrameWithDrawing(benchmark::State& state) {
   Board board;
   DrawList frame;
   for (auto _ : state) {
-    if (board.frame % 30 == 0) board.release("card:0/Button");
+    if (board.frame() % 30 == 0) board.release("card:0/Button");
     board.step();
     board.platform.screens().draw(frame);
     benchmark::DoNotOptimize(frame.commands.data());
-    if (board.frame % 600 == 0) board.platform.screens().reload();
+    if (board.frame() % 600 == 0) board.platform.screens().reload();
   }
 }
 BENCHMARK(BM_LevelFrameWithDrawing);

@@ -48,8 +48,10 @@ class Card : public platform::Element {
   /// True once a "turn_over" has finished, false once a "turn_back" has; "delete" keeps it.
   bool face_up() const { return face_up_; }
 
-  platform::Animator& animator() const { return *animator_; }
-  platform::Button& button() const { return *button_; }
+  platform::Animator& animator() { return *animator_; }
+  const platform::Animator& animator() const { return *animator_; }
+  platform::Button& button() { return *button_; }
+  const platform::Button& button() const { return *button_; }
 
   std::string_view kind() const override { return "card"; }
 

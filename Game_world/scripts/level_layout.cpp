@@ -177,12 +177,12 @@ void Level::build_power_ups(Vec2 viewport) {
 }
 
 void Level::build_timers() {
-  countdown_timer_ = &add<platform::Timer>("countdown_timer", timing::kCountdownTickMicros, false);
-  next_game_ = &add<platform::Timer>("NextGame", timing::kNextGameMicros, true);
-  delete_timer_ = &add<platform::Timer>("DeleteTimer", timing::kDeleteTimerMicros, true);
-  turn_back_timer_ = &add<platform::Timer>("TurnBackTimer", timing::kTurnBackTimerMicros, true);
+  countdown_timer_ = &add<platform::Timer>("countdown_timer", timing::kCountdownTickMicros, platform::TimerMode::Repeat);
+  next_game_ = &add<platform::Timer>("NextGame", timing::kNextGameMicros, platform::TimerMode::OneShot);
+  delete_timer_ = &add<platform::Timer>("DeleteTimer", timing::kDeleteTimerMicros, platform::TimerMode::OneShot);
+  turn_back_timer_ = &add<platform::Timer>("TurnBackTimer", timing::kTurnBackTimerMicros, platform::TimerMode::OneShot);
   // Stands with the screen pause, so a pause never eats a freeze.
-  freeze_ = &add<platform::Timer>("Freeze", timing::kFreezeMicros, true);
+  freeze_ = &add<platform::Timer>("Freeze", timing::kFreezeMicros, platform::TimerMode::OneShot);
   countdown_timer_->timeout.connect([this] { countdown_tick(); });
   next_game_->timeout.connect([this] { platform().screens().reload(); });
   delete_timer_->timeout.connect([this] { on_delete_timeout(); });

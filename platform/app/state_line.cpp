@@ -17,7 +17,7 @@ void describe_tree(const Element& node, Json& elements) {
   }
 }
 
-void collect_named(const Element& node, std::string_view name, std::vector<Element*>& out) {
+void collect_named(const Element& node, std::string_view name, std::vector<const Element*>& out) {
   for (const auto& child : node.children()) {
     if (child->name() == name) out.push_back(child.get());
     collect_named(*child, name, out);
@@ -47,15 +47,15 @@ Json build_state_line(Platform& platform, const std::function<void(Json&)>& desc
   return line;
 }
 
-Element* find_script_element(const Screen& screen, std::string_view path) {
+const Element* find_script_element(const Screen& screen, std::string_view path) {
   if (path.empty()) return nullptr;
-  if (Element* exact = screen.find(path)) return exact != &screen ? exact : nullptr;
+  if (const Element* exact = screen.find(path)) return exact != &screen ? exact : nullptr;
   const std::string_view head = path.substr(0, path.find('/'));
-  std::vector<Element*> named;
+  std::vector<const Element*> named;
   collect_named(screen, head, named);
   if (named.size() != 1) return nullptr;
   if (head.size() == path.size()) return named.front();
-  Element* found = named.front()->find(path.substr(head.size() + 1));
+  const Element* found = named.front()->find(path.substr(head.size() + 1));
   return found != named.front() ? found : nullptr;
 }
 

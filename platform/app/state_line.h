@@ -18,7 +18,7 @@ Json build_state_line(Platform& platform, const std::function<void(Json&)>& desc
 
 /// The element a script names: a path from the screen's root, or one that starts at a
 /// name found only once on the screen ("Retry", "GameOver/Retry").
-Element* find_script_element(const Screen& screen, std::string_view path);
+const Element* find_script_element(const Screen& screen, std::string_view path);
 
 /// Where a scripted release lands: the centre of the element's hit area, else its origin.
 Vec2 script_target_point(const Element& element);

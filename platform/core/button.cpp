@@ -13,14 +13,6 @@ namespace {
 constexpr double kCornerRadiusPx = 12;
 constexpr double kDisabledShade = 0.55;
 
-// The tree's alpha reaches a rectangle or a text through its colour.
-Color faded(Color color, double alpha, double shade = 1) {
-  const auto scaled = [](std::uint8_t channel, double by) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(channel * by, 0.0, 255.0)));
-  };
-  return {scaled(color.r, shade), scaled(color.g, shade), scaled(color.b, shade),
-          scaled(color.a, alpha)};
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/core/element.h"
 
 #include <cassert>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 
@@ -48,14 +49,24 @@ void Element::attach(Platform& platform) {
   for (const auto& child : children_) child->attach(platform);
 }
 
-Element* Element::child(std::string_view name) const {
+const Element* Element::child(std::string_view name) const {
   for (const auto& child : children_) {
     if (child->name_ == name) return child.get();
   }
   return nullptr;
 }
 
-Element* Element::find(std::string_view path) const {
+// The non-const lookups reach through the const ones: this element is not const, so
+// neither is anything below it.
+Element* Element::child(std::string_view name) {
+  return const_cast<Element*>(std::as_const(*this).child(name));
+}
+
+Element* Element::find(std::string_view path) {
+  return const_cast<Element*>(std::as_const(*this).find(path));
+}
+
+const Element* Element::find(std::string_view path) const {
   const Element* node = this;
   while (node != nullptr && !path.empty()) {
     const std::size_t slash = path.find('/');
@@ -63,7 +74,7 @@ Element* Element::find(std::string_view path) const {
     node = head.empty() ? node : node->child(head);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
-  return const_cast<Element*>(node);
+  return node;
 }
 
 std::string Element::path() const {
@@ -141,7 +152,12 @@ Rect Element::screen_rect() const {
   return rect;
 }
 
-Platform& Element::platform() const {
+Platform& Element::platform() {
+  assert(platform_ != nullptr && "element is not attached to a screen yet");
+  return *platform_;
+}
+
+const Platform& Element::platform() const {
   assert(platform_ != nullptr && "element is not attached to a screen yet");
   return *platform_;
 }

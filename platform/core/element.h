@@ -59,7 +59,8 @@ class Element {
   const std::string& name() const { return name_; }
   /// Names an element that has not joined a tree yet (asserts otherwise).
   void set_name(std::string name);
-  Element* parent() const { return parent_; }
+  Element* parent() { return parent_; }
+  const Element* parent() const { return parent_; }
   const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
   Element& root();
   const Element& root() const;
@@ -70,12 +71,18 @@ class Element {
   T& add(Args&&... args) {
     return static_cast<T&>(add_child(std::make_unique<T>(std::forward<Args>(args)...)));
   }
-  Element* child(std::string_view name) const;
+  Element* child(std::string_view name);
+  const Element* child(std::string_view name) const;
   /// A '/'-path below this element ("GameOver/Retry"); nullptr when nothing is there.
-  Element* find(std::string_view path) const;
+  Element* find(std::string_view path);
+  const Element* find(std::string_view path) const;
   template <typename T>
-  T* find_as(std::string_view path) const {
+  T* find_as(std::string_view path) {
     return dynamic_cast<T*>(find(path));
+  }
+  template <typename T>
+  const T* find_as(std::string_view path) const {
+    return dynamic_cast<const T*>(find(path));
   }
   /// Path from the root, '/'-joined; the root's own path is empty.
   std::string path() const;
@@ -105,7 +112,8 @@ class Element {
   Rect screen_rect() const;
 
   bool attached() const { return platform_ != nullptr; }
-  Platform& platform() const;
+  Platform& platform();
+  const Platform& platform() const;
 
   // --- Clock: driven by the screen manager, only while processing() ---
   /// Time until this element next fires an event of its own; kNever when none.

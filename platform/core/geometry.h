@@ -1,5 +1,7 @@
 #pragma once
 // Screen-space values: pixels, x to the right, y downward.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace platform {
@@ -28,5 +30,15 @@ struct Color {
   std::uint8_t b = 255;
   std::uint8_t a = 255;
 };
+
+/// How the tree's alpha reaches a rectangle or a text: alpha times `alpha`, and red,
+/// green and blue times `shade`, each rounded and held to a byte.
+inline Color faded(Color color, double alpha, double shade = 1) {
+  const auto scaled = [](std::uint8_t channel, double by) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel * by, 0.0, 255.0)));
+  };
+  return {scaled(color.r, shade), scaled(color.g, shade), scaled(color.b, shade),
+          scaled(color.a, alpha)};
+}
 
 }  // namespace platform

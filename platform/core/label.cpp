@@ -8,15 +8,6 @@
 
 namespace platform {
 
-namespace {
-
-Color faded(Color color, double alpha) {
-  color.a = static_cast<std::uint8_t>(std::lround(std::clamp(color.a * alpha, 0.0, 255.0)));
-  return color;
-}
-
-}  // namespace
-
 Label::Label(std::string name, Vec2 size, int text_size_px)
     : Element(std::move(name)), size(size), text_size_px(text_size_px) {}
 

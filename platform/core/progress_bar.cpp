@@ -9,10 +9,6 @@ namespace {
 
 constexpr double kCornerRadiusPx = 6;
 
-Color faded(Color color, double alpha) {
-  color.a = static_cast<std::uint8_t>(std::lround(std::clamp(color.a * alpha, 0.0, 255.0)));
-  return color;
-}
 
 }  // namespace
 

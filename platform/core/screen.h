@@ -24,7 +24,8 @@ class Screen : public Element {
   virtual void describe_screen(Json& out) const { (void)out; }
 
   /// The camera whose offset moves the world, if the screen has one.
-  Camera* camera() const { return camera_; }
+  Camera* camera() { return camera_; }
+  const Camera* camera() const { return camera_; }
   void set_camera(Camera* camera) { camera_ = camera; }
   Vec2 view_offset() const override;
   std::string_view kind() const override { return "screen"; }

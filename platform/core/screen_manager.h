@@ -26,7 +26,8 @@ class ScreenManager {
   bool has_screen(const std::string& path) const;
   std::vector<std::string> screen_paths() const;
 
-  Screen* current() const { return current_.get(); }
+  Screen* current() { return current_.get(); }
+  const Screen* current() const { return current_.get(); }
   /// Requests a switch; a path with no screen is reported on stderr when applied and
   /// the current screen stays.
   void switch_to(std::string path);

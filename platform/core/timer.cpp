@@ -14,8 +14,10 @@ Micros at_least_one(Micros wait_micros) { return std::max<Micros>(wait_micros, 1
 
 }  // namespace
 
-Timer::Timer(std::string name, Micros wait_micros, bool one_shot)
-    : Element(std::move(name)), wait_micros_(at_least_one(wait_micros)), one_shot_(one_shot) {}
+Timer::Timer(std::string name, Micros wait_micros, TimerMode mode)
+    : Element(std::move(name)),
+      wait_micros_(at_least_one(wait_micros)),
+      one_shot_(mode == TimerMode::OneShot) {}
 
 void Timer::start() {
   left_micros_ = wait_micros_;
@@ -57,7 +59,7 @@ void wait_then(Element& owner, Micros delay, std::function<void()> done) {
   // keeps its name until the manager sweeps it, so a wait made in `done` gets a new one.
   int number = 1;
   while (owner.child("wait:" + std::to_string(number)) != nullptr) ++number;
-  auto& timer = owner.add<Timer>("wait:" + std::to_string(number), delay, true);
+  auto& timer = owner.add<Timer>("wait:" + std::to_string(number), delay, TimerMode::OneShot);
   timer.timeout.connect([&timer, done = std::move(done)] {
     done();
     timer.queue_remove();

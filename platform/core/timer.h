@@ -8,9 +8,12 @@
 
 namespace platform {
 
+/// Whether a timer stops at its timeout or starts over.
+enum class TimerMode { Repeat, OneShot };
+
 class Timer : public Element {
  public:
-  Timer(std::string name, Micros wait_micros, bool one_shot);
+  Timer(std::string name, Micros wait_micros, TimerMode mode);
 
   Signal<> timeout{"timeout"};
 

@@ -70,8 +70,8 @@ TEST(ScreenSwitch, OldScreenHandlesNothingAfterTheRequest) {
   int later_timeouts = 0;
   h.open("A", bare("A"));
   Screen& a = *h.screens().current();
-  auto& first = a.add<Timer>("First", kSecond / 2, true);
-  auto& second = a.add<Timer>("Second", kSecond / 2, true);
+  auto& first = a.add<Timer>("First", kSecond / 2, TimerMode::OneShot);
+  auto& second = a.add<Timer>("Second", kSecond / 2, TimerMode::OneShot);
   first.timeout.connect([&] { h.screens().reload(); });
   second.timeout.connect([&] { ++later_timeouts; });
   first.start();
@@ -134,9 +134,9 @@ TEST_P(ScreenReentry, AHandlerCannotApplyASwitchUnderTheRunningLoop) {
 void on_timeout(PlatformHarness& h, const std::function<void()>& call) {
   h.open("A", bare("A"));
   Screen& a = *h.screens().current();
-  auto& first = a.add<Timer>("First", kSecond / 10, true);
+  auto& first = a.add<Timer>("First", kSecond / 10, TimerMode::OneShot);
   // Due in the same cut: the clock walks on to it after the first handler returns.
-  a.add<Timer>("Second", kSecond / 10, true).start();
+  a.add<Timer>("Second", kSecond / 10, TimerMode::OneShot).start();
   first.timeout.connect(call);
   first.start();
   h.frames(7);
@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScreenPause, SparesOnlyElementsKeptWorkingAndSurvivesAReload) {
   PlatformHarness h;
   h.open("A", bare("A", [](BareScreen& s) {
-    s.add<Timer>("Stops", kSecond, true).start();
-    auto& keeps = s.add<Timer>("Keeps", kSecond, true);
+    s.add<Timer>("Stops", kSecond, TimerMode::OneShot).start();
+    auto& keeps = s.add<Timer>("Keeps", kSecond, TimerMode::OneShot);
     keeps.pause_mode = PauseMode::Always;
     keeps.start();
   }));
@@ -220,9 +220,9 @@ TEST(ScreenClock, LongFrameFiresEveryTimeoutInDueOrder) {
   h.open("A", bare("A"));
   Screen& a = *h.screens().current();
   std::vector<std::string> order;
-  auto& repeating = a.add<Timer>("Repeating", 300'000, false);
-  auto& once = a.add<Timer>("Once", 500'000, true);
-  auto& started_late = a.add<Timer>("StartedLate", 250'000, true);
+  auto& repeating = a.add<Timer>("Repeating", 300'000, TimerMode::Repeat);
+  auto& once = a.add<Timer>("Once", 500'000, TimerMode::OneShot);
+  auto& started_late = a.add<Timer>("StartedLate", 250'000, TimerMode::OneShot);
   repeating.timeout.connect([&] {
     order.push_back("repeating");
     if (!started_late.running() && order.size() == 1) started_late.start();  // at 0.3 s

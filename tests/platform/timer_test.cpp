@@ -43,7 +43,7 @@ std::vector<Micros> fixed_step_frames(int count) {
 }
 
 TEST(Timer, StartRestartsFromTheFullWaitEvenWhenRunning) {
-  Timer timer("t", 100, true);
+  Timer timer("t", 100, TimerMode::OneShot);
   timer.start();
   run(timer, 60);
   EXPECT_EQ(timer.time_left(), 40);
@@ -53,7 +53,7 @@ TEST(Timer, StartRestartsFromTheFullWaitEvenWhenRunning) {
 }
 
 TEST(Timer, HeldTimerKeepsItsRemainderAndReleaseGoesOnFromThere) {
-  Timer timer("t", 100, true);
+  Timer timer("t", 100, TimerMode::OneShot);
   int timeouts = 0;
   timer.timeout.connect([&] { ++timeouts; });
   timer.start();
@@ -73,7 +73,7 @@ TEST(Timer, HeldTimerKeepsItsRemainderAndReleaseGoesOnFromThere) {
 }
 
 TEST(Timer, StoppedWhileHeldStaysStoppedAfterRelease) {
-  Timer timer("t", 100, false);
+  Timer timer("t", 100, TimerMode::Repeat);
   int timeouts = 0;
   timer.timeout.connect([&] { ++timeouts; });
   timer.start();
@@ -98,7 +98,7 @@ TEST(Timer, RepeatingFiresOncePerWaitWhateverTheFrames) {
   for (const std::vector<Micros>& frames : frame_splits) {
     PlatformHarness h;
     Screen& screen = open_screen(h);
-    auto& timer = screen.add<Timer>("Tick", wait, false);
+    auto& timer = screen.add<Timer>("Tick", wait, TimerMode::Repeat);
     int timeouts = 0;
     timer.timeout.connect([&] { ++timeouts; });
     timer.start();
@@ -112,7 +112,7 @@ TEST(Timer, RepeatingFiresOncePerWaitWhateverTheFrames) {
 TEST(Timer, ZeroWaitCountsAsOneMicrosecondInsteadOfFiringForever) {
   PlatformHarness h;
   Screen& screen = open_screen(h);
-  auto& timer = screen.add<Timer>("Fast", 0, false);
+  auto& timer = screen.add<Timer>("Fast", 0, TimerMode::Repeat);
   int timeouts = 0;
   timer.timeout.connect([&] { ++timeouts; });
   timer.start();
@@ -123,7 +123,7 @@ TEST(Timer, ZeroWaitCountsAsOneMicrosecondInsteadOfFiringForever) {
 TEST(Timer, OneShotStopsBeforeItsHandlerRunsSoTheHandlerMayRestartIt) {
   PlatformHarness h;
   Screen& screen = open_screen(h);
-  auto& timer = screen.add<Timer>("Once", 300, true);
+  auto& timer = screen.add<Timer>("Once", 300, TimerMode::OneShot);
   std::vector<bool> running_in_handler;
   timer.timeout.connect([&] {
     running_in_handler.push_back(timer.running());
@@ -136,7 +136,7 @@ TEST(Timer, OneShotStopsBeforeItsHandlerRunsSoTheHandlerMayRestartIt) {
 }
 
 TEST(Timer, DescribesItsTimesInSeconds) {
-  Timer timer("t", 1'500'000, true);
+  Timer timer("t", 1'500'000, TimerMode::OneShot);
   timer.start();
   run(timer, 500'000);
   timer.hold();

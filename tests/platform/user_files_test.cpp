@@ -100,14 +100,16 @@ TEST_F(UserFilesTest, AFailedWriteKeepsTheOldContentAndSaysNothingInTheLog) {
   EXPECT_TRUE(log_.take().empty());
 }
 
-TEST_F(UserFilesTest, AReadOnlyFolderKeepsTheOldContent) {
-  const UserFiles files(dir_, &log_);
-  ASSERT_TRUE(files.write_text("save.json", "old"));
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-  if (std::ofstream(dir_ / "probe")) GTEST_SKIP() << "permission bits do not stop this user";
+TEST_F(UserFilesTest, AFolderThatCannotBeWrittenLosesNothing) {
+  // A folder under a regular file can be written by no one, root included, whom
+  // permission bits would not stop.
+  std::ofstream(dir_ / "somefile") << "old";
+  const UserFiles files(dir_ / "somefile" / "sub", &log_);
   EXPECT_FALSE(files.write_text("save.json", "new"));
-  EXPECT_EQ(files.read_text("save.json"), "old");
-  EXPECT_EQ(entries(), std::vector<std::string>{"save.json"});
+  EXPECT_EQ(files.read_text("save.json"), std::nullopt);
+  EXPECT_EQ(UserFiles(dir_).read_text("somefile"), "old");
+  EXPECT_EQ(entries(), std::vector<std::string>{"somefile"});
+  EXPECT_TRUE(log_.take().empty());
 }
 
 TEST_F(UserFilesTest, NamesThatLeaveTheFolderAreRefused) {

@@ -33,8 +33,8 @@ class ClockScreen : public Screen {
     anim.add_animation("spin", {400 * kMs, {{"Go", Property::ScaleX, Interpolation::Linear,
                                              {{0, 1}, {400 * kMs, 2}}}}});
     go.released.connect([&anim] { anim.play("spin"); });
-    add<Timer>("Tick", kMicrosPerSecond / 4, false);
-    add<Timer>("Once", 700 * kMs, true);
+    add<Timer>("Tick", kMicrosPerSecond / 4, TimerMode::Repeat);
+    add<Timer>("Once", 700 * kMs, TimerMode::OneShot);
   }
   void start() override {
     find_as<Timer>("Tick")->start();

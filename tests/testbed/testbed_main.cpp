@@ -23,7 +23,7 @@ class CounterScreen : public Screen {
     auto& label = add<Label>("Count", Vec2{600, 60});
     label.position = {340, 180};
     label.layer = 1;
-    auto& tick = add<Timer>("Tick", kMicrosPerSecond, false);
+    auto& tick = add<Timer>("Tick", kMicrosPerSecond, TimerMode::Repeat);
     auto& anim = add<Animator>("Anim");
     anim.add_animation("pulse", Animation{kMicrosPerSecond / 4,
                                           {Track{"Count", Property::ScaleX, Interpolation::Linear,

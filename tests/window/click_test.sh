@@ -39,18 +39,36 @@ for _ in $(seq 100); do
 done
 [[ -n "$window" ]] || { echo "no window appeared"; cat "$work/err"; exit 1; }
 
-echo "frames 2" >&3
-sleep 0.3
+# Asks for a state line and prints it once it has arrived.
+read_state() {
+  local before
+  before=$(grep -c '^{' "$work/out" || true)
+  echo "state" >&3
+  for _ in $(seq 250); do
+    if [[ $(grep -c '^{' "$work/out" || true) -gt $before ]]; then
+      grep '^{' "$work/out" | tail -n 1
+      return 0
+    fi
+    sleep 0.02
+  done
+  echo "no state line came" >&2
+  cat "$work/err" >&2
+  return 1
+}
+
+read_state >/dev/null  # the loop is up and drawing
 # The test bed's Hello button spans x 520..760, y 300..390 in window pixels.
 xdotool mousemove --window "$window" 640 345 click 1
-sleep 0.5
-echo "state" >&3
+state=""
+for _ in $(seq 100); do
+  state=$(read_state)
+  [[ "$state" == *'"test":{"count":1'* ]] && break
+done
 echo "quit" >&3
 status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [[ $status -eq 0 ]] || { echo "exit status $status"; cat "$work/err"; exit 1; }
-state=$(grep '^{' "$work/out" | tail -n 1)
 if [[ "$state" != *'"test":{"count":1'* ]]; then
   echo "the click did not reach the button: $state"
   exit 1
