@@ -17,8 +17,8 @@ constexpr double kFastestBeatHz = 1000;
 }  // namespace
 
 ScreenShake::ScreenShake(std::string name) : Element(std::move(name)) {
-  duration_ = &add<platform::Timer>("duration", platform::Micros{1}, true);
-  frequency_ = &add<platform::Timer>("frequency", platform::Micros{1}, false);
+  duration_ = &add<platform::Timer>("duration", platform::Micros{1}, platform::TimerMode::OneShot);
+  frequency_ = &add<platform::Timer>("frequency", platform::Micros{1}, platform::TimerMode::Repeat);
   shake_tween_ = &add<platform::Tweener>("shake_tween");
   duration_->timeout.connect([this] { on_duration_timeout(); });
   frequency_->timeout.connect([this] { _new_shake(); });

@@ -37,7 +37,7 @@ Transition::Transition() : Element(kTransitionName) {
   animator_ = &add<platform::Animator>("TransitionAnim");
   animator_->add_animation(kFade, fade());
   animator_->finished.connect([this](const std::string& name) { on_fade_finished(name); });
-  delay_ = &add<platform::Timer>("delay", Micros{1}, true);
+  delay_ = &add<platform::Timer>("delay", Micros{1}, platform::TimerMode::OneShot);
   delay_->timeout.connect([this] { on_delay_timeout(); });
 }
 
