@@ -98,16 +98,15 @@ void WindowLoop::present() {
 // Nothing moves: sleep until the next timer, the script's next wake-up or an event.
 void WindowLoop::pace_or_idle() {
   const Micros now = window_.now();
+  const bool busy = platform_.screens().moving() || frames_owed_ > 0;
   Micros wake_at = step_due_at(steps_ + 1);
-  if (!platform_.screens().moving() && frames_owed_ == 0) {
+  if (!busy) {
     const Micros due = std::min(platform_.screens().next_due(), kIdleCheckMicros);
     wake_at = std::max(wake_at, step_due_at(steps_ + steps_covering(due)));
     if (resume_at_ > now) wake_at = std::min(wake_at, resume_at_);
-  } else if (vsync_) {
-    planned_ = wake_at;
-    return;
   }
   planned_ = wake_at;
+  if (busy && vsync_) return;  // present() has waited for the display
   if (wake_at > now) window_.wait_for_event(wake_at - now);
 }
 
