@@ -81,12 +81,12 @@ void BM_LevelFrameRasterized(benchmark::State& state) {
   sdl::DrawCaches caches(MEMORY_RUN_ASSET_DIR);
   DrawList frame;
   for (auto _ : state) {
-    if (board.frame % 30 == 0) board.release("card:0/Button");
+    if (board.frame() % 30 == 0) board.release("card:0/Button");
     board.step();
     board.platform.screens().draw(frame);
     sdl::draw_frame(renderer.get(), caches, frame);
     SDL_RenderPresent(renderer.get());
-    if (board.frame % 600 == 0) board.platform.screens().reload();
+    if (board.frame() % 600 == 0) board.platform.screens().reload();
   }
   caches.drop_textures();  // before their renderer
 }
