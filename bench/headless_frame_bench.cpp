@@ -21,14 +21,18 @@ using namespace platform;
 class DozenScreen : public Screen {
  public:
   explicit DozenScreen(Platform& platform) : Screen("bench/Dozen", platform) {
-    for (int i = 0; i < 4; ++i) add<Button>("Button" + std::to_string(i), Vec2{100, 40}).position = {i * 120.0, 0};
-    for (int i = 0; i < 3; ++i) add<Label>("Label" + std::to_string(i), Vec2{200, 30}).text = "[center]x[/center]";
+    for (int i = 0; i < 4; ++i)
+      add<Button>("Button" + std::to_string(i), Vec2{100, 40}).position = {i * 120.0, 0};
+    for (int i = 0; i < 3; ++i)
+      add<Label>("Label" + std::to_string(i), Vec2{200, 30}).text = "[center]x[/center]";
     add<ProgressBar>("Bar", Vec2{300, 20});
     auto& tick = add<Timer>("Tick", kMicrosPerSecond, TimerMode::Repeat);
     auto& fast = add<Timer>("Fast", kMicrosPerSecond / 15, TimerMode::Repeat);
     auto& anim = add<Animator>("Anim");
     anim.add_animation("spin", Animation{kMicrosPerSecond / 2,
-                                         {Track{"Button0", Property::ScaleX, Interpolation::Linear,
+                                         {Track{"Button0",
+                                                Property::ScaleX,
+                                                Interpolation::Linear,
                                                 {{0, 1}, {kMicrosPerSecond / 2, 0}}}}});
     anim.finished.connect([&anim](const std::string&) { anim.play("spin"); });
     tick.timeout.connect([this] { ++ticks_; });
@@ -45,18 +49,21 @@ class DozenScreen : public Screen {
 void BM_HeadlessFrame(benchmark::State& state) {
   HeadlessBackend backend;
   Platform platform(backend, UserFiles(""), Random(1), std::cout);
-  platform.screens().register_screen("bench/Dozen", [](Platform& p) { return std::make_unique<DozenScreen>(p); });
+  platform.screens().register_screen("bench/Dozen",
+                                     [](Platform& p) { return std::make_unique<DozenScreen>(p); });
   platform.screens().open("bench/Dozen");
   HeadlessLoop loop(platform);
   for (auto _ : state) loop.run_frames(1);
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessFrame);
 
 void BM_DrawList(benchmark::State& state) {
   HeadlessBackend backend;
   Platform platform(backend, UserFiles(""), Random(1), std::cout);
-  platform.screens().register_screen("bench/Dozen", [](Platform& p) { return std::make_unique<DozenScreen>(p); });
+  platform.screens().register_screen("bench/Dozen",
+                                     [](Platform& p) { return std::make_unique<DozenScreen>(p); });
   platform.screens().open("bench/Dozen");
   DrawList frame;
   for (auto _ : state) {
@@ -67,5 +74,3 @@ void BM_DrawList(benchmark::State& state) {
 BENCHMARK(BM_DrawList);
 
 }  // namespace
-
-

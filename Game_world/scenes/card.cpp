@@ -23,11 +23,15 @@ Animation flip(bool show_face) {
   constexpr Micros kHalf = timing::kFlipMicros / 2;
   Animation animation;
   animation.length = timing::kFlipMicros;
-  animation.tracks.push_back(Track{"", Property::ScaleX, Interpolation::Linear,
-                                   {Keyframe{0, 1}, Keyframe{kHalf, 0},
-                                    Keyframe{timing::kFlipMicros, 1}}});
+  animation.tracks.push_back(
+      Track{"",
+            Property::ScaleX,
+            Interpolation::Linear,
+            {Keyframe{0, 1}, Keyframe{kHalf, 0}, Keyframe{timing::kFlipMicros, 1}}});
   const double from = show_face ? 0 : 1;
-  animation.tracks.push_back(Track{"Obverse", Property::Visible, Interpolation::Discrete,
+  animation.tracks.push_back(Track{"Obverse",
+                                   Property::Visible,
+                                   Interpolation::Discrete,
                                    {Keyframe{0, from}, Keyframe{kHalf, 1 - from}}});
   return animation;
 }

@@ -12,8 +12,8 @@ inline constexpr const char* kAudioOn = "audio: on";
 inline constexpr const char* kAudioOff = "audio: off";
 
 struct Global {
-  int player_score = 0;     // boards cleared in the run in progress
-  int easy_highscore = 0;   // records as last loaded from the high-score file
+  int player_score = 0;    // boards cleared in the run in progress
+  int easy_highscore = 0;  // records as last loaded from the high-score file
   int medium_highscore = 0;
   int hard_highscore = 0;
   std::string audio = kAudioOn;  // compared as exact text: only "audio: on" is heard

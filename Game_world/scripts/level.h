@@ -41,10 +41,10 @@ class Level : public platform::Screen {
         std::string config_name, LevelConfig config);
 
   // Fields keep the names the game's scripts and logs use.
-  int countdown_time;          // whole seconds per board
-  int countdown_seconds_left;  // seconds left on this board
-  bool paused = false;         // written only through set_paused
-  int cons_streak = 0;         // consecutive finds on this board
+  int countdown_time;                 // whole seconds per board
+  int countdown_seconds_left;         // seconds left on this board
+  bool paused = false;                // written only through set_paused
+  int cons_streak = 0;                // consecutive finds on this board
   std::vector<std::string> Textures;  // the set's twelve faces, shuffled in place by the deal
   std::vector<std::string> textures;  // this board's four faces, in the order drawn
   std::vector<Card*> cards;           // cards not taken off yet; empty: the board is cleared

@@ -71,15 +71,15 @@ Animation fade_in_and_out() {
   return animation;
 }
 
-platform::Label& hud_label(platform::Element& parent, std::string name, Vec2 size,
-                           Vec2 position, int text_size_px) {
+platform::Label& hud_label(platform::Element& parent, std::string name, Vec2 size, Vec2 position,
+                           int text_size_px) {
   auto& label = parent.add<platform::Label>(std::move(name), size, text_size_px);
   label.position = position;
   return label;
 }
 
-platform::Button& text_button(platform::Element& parent, std::string name, Vec2 size,
-                              Vec2 position, std::string text) {
+platform::Button& text_button(platform::Element& parent, std::string name, Vec2 size, Vec2 position,
+                              std::string text) {
   auto& button = parent.add<platform::Button>(std::move(name), size);
   button.position = position;
   button.text = std::move(text);
@@ -120,8 +120,8 @@ void Level::build_hud(Vec2 viewport) {
   time_bar_->value = countdown_time;  // until the first tick writes it
   feed_back_ = &hud_label(*this, "feedBack", {480, 48}, {middle - 240, 88}, 36);
   feed_back_->alpha = 0;  // shown only while "fade" plays
-  for (platform::Element* item : std::initializer_list<platform::Element*>{
-           score_, count_down_, time_bar_, feed_back_}) {
+  for (platform::Element* item :
+       std::initializer_list<platform::Element*>{score_, count_down_, time_bar_, feed_back_}) {
     item->layer = kHudLayer;
   }
 }
@@ -177,10 +177,14 @@ void Level::build_power_ups(Vec2 viewport) {
 }
 
 void Level::build_timers() {
-  countdown_timer_ = &add<platform::Timer>("countdown_timer", timing::kCountdownTickMicros, platform::TimerMode::Repeat);
-  next_game_ = &add<platform::Timer>("NextGame", timing::kNextGameMicros, platform::TimerMode::OneShot);
-  delete_timer_ = &add<platform::Timer>("DeleteTimer", timing::kDeleteTimerMicros, platform::TimerMode::OneShot);
-  turn_back_timer_ = &add<platform::Timer>("TurnBackTimer", timing::kTurnBackTimerMicros, platform::TimerMode::OneShot);
+  countdown_timer_ = &add<platform::Timer>("countdown_timer", timing::kCountdownTickMicros,
+                                           platform::TimerMode::Repeat);
+  next_game_ =
+      &add<platform::Timer>("NextGame", timing::kNextGameMicros, platform::TimerMode::OneShot);
+  delete_timer_ = &add<platform::Timer>("DeleteTimer", timing::kDeleteTimerMicros,
+                                        platform::TimerMode::OneShot);
+  turn_back_timer_ = &add<platform::Timer>("TurnBackTimer", timing::kTurnBackTimerMicros,
+                                           platform::TimerMode::OneShot);
   // Stands with the screen pause, so a pause never eats a freeze.
   freeze_ = &add<platform::Timer>("Freeze", timing::kFreezeMicros, platform::TimerMode::OneShot);
   countdown_timer_->timeout.connect([this] { countdown_tick(); });

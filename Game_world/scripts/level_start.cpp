@@ -62,11 +62,10 @@ void Level::trace(const char* text, int value) {
 
 void register_level(platform::ScreenManager& screens, Global& global, const std::string& path,
                     std::string config_name, LevelConfig config) {
-  screens.register_screen(
-      path, [&global, path, name = std::move(config_name),
-             config = std::move(config)](platform::Platform& platform) {
-        return std::make_unique<Level>(path, platform, global, name, config);
-      });
+  screens.register_screen(path, [&global, path, name = std::move(config_name),
+                                 config = std::move(config)](platform::Platform& platform) {
+    return std::make_unique<Level>(path, platform, global, name, config);
+  });
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@ namespace game::timing {
 
 using platform::Micros;
 
-inline constexpr Micros kFlipMicros = 250'000;         // "turn_over" and "turn_back"
-inline constexpr Micros kDeleteAnimMicros = 300'000;   // a found card shrinking away
+inline constexpr Micros kFlipMicros = 250'000;        // "turn_over" and "turn_back"
+inline constexpr Micros kDeleteAnimMicros = 300'000;  // a found card shrinking away
 // From a find to the pair leaving the board: long enough to see the match.
 inline constexpr Micros kDeleteTimerMicros = 450'000;
 // From a miss to the turn back: long enough to memorise both faces.

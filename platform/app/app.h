@@ -4,10 +4,10 @@
 //
 //   int main(int argc, char** argv) {
 //     Global global;
-//     platform::AppConfig config{.title = "Memory Run", .default_screen = "Game_world/scenes/MainMenu"};
-//     config.register_screens = [&](platform::ScreenManager& screens) { ... };
-//     config.describe_state = [&](platform::Json& line) { line["global"] = ...; };
-//     return platform::run_app(argc, argv, config);
+//     platform::AppConfig config{.title = "Memory Run", .default_screen =
+//     "Game_world/scenes/MainMenu"}; config.register_screens = [&](platform::ScreenManager&
+//     screens) { ... }; config.describe_state = [&](platform::Json& line) { line["global"] = ...;
+//     }; return platform::run_app(argc, argv, config);
 //   }
 #include <filesystem>
 #include <functional>

@@ -17,7 +17,6 @@ class HeadlessLoop : public ScriptLoop {
   void run_frames(std::int64_t count) override;
   void wait_seconds(double seconds) override;
 
-
   /// Feeds the script line by line; returns the exit status.
   int run_script(std::istream& script, ScriptRunner& runner);
 };

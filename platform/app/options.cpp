@@ -61,7 +61,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
 }
 
 std::string usage_text(const std::string& executable) {
-  return "Usage: " + executable + " [OPTIONS]\n"
+  return "Usage: " + executable +
+         " [OPTIONS]\n"
          "\n"
          "Options:\n"
          "  --headless        no window and no audio; a virtual clock of 1/60 s frames\n"

@@ -83,7 +83,8 @@ std::unique_ptr<std::istream> open_script(const std::string& name) {
 }
 
 UserFiles make_user_files(const Options& options, const std::string& executable) {
-  UserFiles files(options.data_dir ? fs::path(*options.data_dir) : UserFiles::default_dir(executable));
+  UserFiles files(options.data_dir ? fs::path(*options.data_dir)
+                                   : UserFiles::default_dir(executable));
   files.ensure_dir();
   return files;
 }
@@ -104,7 +105,8 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
         std::error_code error;
         return fs::is_regular_file(assets / path, error);
       });
-  Platform platform(backend, make_user_files(options, config.executable), Random(options.seed, clock_seed), std::cout);
+  Platform platform(backend, make_user_files(options, config.executable),
+                    Random(options.seed, clock_seed), std::cout);
   start_first_screen(platform, config, first);
   if (script == nullptr) return 0;
   HeadlessLoop loop(platform);
@@ -118,7 +120,8 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   int script_fd = 0;
   if (options.script && *options.script != "-") {
     script_fd = open(options.script->c_str(), O_RDONLY | O_CLOEXEC);
-    if (script_fd < 0) return fail_usage(config.executable, "cannot read script " + *options.script);
+    if (script_fd < 0)
+      return fail_usage(config.executable, "cannot read script " + *options.script);
   }
   std::string error;
   auto window = sdl::SdlWindow::open(config.title, kWindowSize, assets, error);
@@ -145,7 +148,8 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
 int run_app(int argc, char** argv, const AppConfig& config) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = parse_options(args);
-  if (auto* message = std::get_if<std::string>(&parsed)) return fail_usage(config.executable, *message);
+  if (auto* message = std::get_if<std::string>(&parsed))
+    return fail_usage(config.executable, *message);
   const Options& options = std::get<Options>(parsed);
   if (options.help) {
     std::cout << usage_text(config.executable);

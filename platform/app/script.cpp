@@ -69,7 +69,8 @@ Result expect_words(const std::vector<std::string>& words, std::size_t count) {
   const std::string& name = words[0];
   if (words.size() == count) return ScriptCommand{};
   if (count == 1) return name + " takes no argument";
-  return name + " needs " + (count == 2 ? "one argument" : std::to_string(count - 1) + " arguments");
+  return name + " needs " +
+         (count == 2 ? "one argument" : std::to_string(count - 1) + " arguments");
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line
   if (name == "release" || name == "screenshot") {
     command.argument = rest_of_line(line, name);
     if (command.argument.empty()) return name + " needs one argument";
-    command.kind = name == "release" ? ScriptCommand::Kind::Release : ScriptCommand::Kind::Screenshot;
+    command.kind =
+        name == "release" ? ScriptCommand::Kind::Release : ScriptCommand::Kind::Screenshot;
     return command;
   }
   if (name == "change_scene") return parse_change_scene(words);
@@ -90,10 +92,12 @@ std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line
   if (name != "wait" && name != "frames" && name != "click" && name != "state" && name != "quit") {
     return "unknown command '" + name + "'";
   }
-  if (auto wrong = expect_words(words, arity); std::holds_alternative<std::string>(wrong)) return wrong;
+  if (auto wrong = expect_words(words, arity); std::holds_alternative<std::string>(wrong))
+    return wrong;
   if (name == "wait") {
     const auto seconds = parse_number(words[1]);
-    if (!seconds || *seconds < 0) return "wait needs a number of seconds, 0 or more, not '" + words[1] + "'";
+    if (!seconds || *seconds < 0)
+      return "wait needs a number of seconds, 0 or more, not '" + words[1] + "'";
     command.kind = ScriptCommand::Kind::Wait;
     command.seconds = *seconds;
   } else if (name == "frames") {

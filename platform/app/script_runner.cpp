@@ -54,7 +54,8 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
                                .dump(-1, ' ', false, Json::error_handler_t::replace));
       return Outcome::Continue;
     case Kind::Screenshot:
-      if (!loop_.screenshot(command.argument)) return fail("cannot write screenshot " + command.argument);
+      if (!loop_.screenshot(command.argument))
+        return fail("cannot write screenshot " + command.argument);
       return Outcome::Continue;
     case Kind::ChangeScene:
       if (!change_scene_) return fail("change_scene: this program has no scene transition");

@@ -13,7 +13,6 @@ namespace {
 constexpr double kCornerRadiusPx = 12;
 constexpr double kDisabledShade = 0.55;
 
-
 }  // namespace
 
 Button::Button(std::string name, Vec2 size) : Element(std::move(name)), size(size) {}

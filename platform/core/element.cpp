@@ -1,9 +1,9 @@
 #include "platform/core/element.h"
 
 #include <cassert>
-#include <utility>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/platform.h"
 
@@ -11,7 +11,8 @@ namespace platform {
 
 Element::Element(std::string name) : name_(std::move(name)) {}
 
-Element::Element(std::string name, Platform& platform) : name_(std::move(name)), platform_(&platform) {}
+Element::Element(std::string name, Platform& platform)
+    : name_(std::move(name)), platform_(&platform) {}
 
 Element::~Element() = default;
 
@@ -89,9 +90,8 @@ void Element::queue_remove() {
 }
 
 void Element::remove_queued_children() {
-  std::erase_if(children_, [](const std::unique_ptr<Element>& child) {
-    return child->removal_queued_;
-  });
+  std::erase_if(children_,
+                [](const std::unique_ptr<Element>& child) { return child->removal_queued_; });
   for (const auto& child : children_) child->remove_queued_children();
 }
 

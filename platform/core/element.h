@@ -30,7 +30,7 @@ enum class InputFilter { Ignore, Stop, Pass };
 struct PointerEvent {
   enum class Phase { Press, Release };
   Phase phase = Phase::Press;
-  Vec2 pos;                  // window pixels
+  Vec2 pos;                   // window pixels
   bool pressed_here = false;  // on a release: this element took the matching press
   bool handled = false;
 };
@@ -95,11 +95,11 @@ class Element {
   void set_visible(bool visible) { visible_ = visible; }
   bool visible_in_tree() const;
 
-  Vec2 position;      // relative to the parent, as the game sets it
-  Vec2 scale{1, 1};   // applies to the content and the children, about `position`
-  double alpha = 1;   // multiplies down the tree
-  int z = 0;          // draw order, relative to the parent's
-  int layer = 0;      // 0: the world (moved by the camera); N > 0: overlay N above it; 0 inherits
+  Vec2 position;     // relative to the parent, as the game sets it
+  Vec2 scale{1, 1};  // applies to the content and the children, about `position`
+  double alpha = 1;  // multiplies down the tree
+  int z = 0;         // draw order, relative to the parent's
+  int layer = 0;     // 0: the world (moved by the camera); N > 0: overlay N above it; 0 inherits
   PauseMode pause_mode = PauseMode::Inherit;
 
   /// False while the screen pause holds this element.

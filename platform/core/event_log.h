@@ -17,7 +17,8 @@ class EventLog {
 
   void add(std::string event) {
     if (!recording_) return;
-    if (events_.size() >= kMaxEvents) events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
+    if (events_.size() >= kMaxEvents)
+      events_.erase(events_.begin(), events_.begin() + kMaxEvents / 2);
     events_.push_back(std::move(event));
   }
   /// Everything since the previous take, oldest first.

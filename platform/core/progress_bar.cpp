@@ -9,7 +9,6 @@ namespace {
 
 constexpr double kCornerRadiusPx = 6;
 
-
 }  // namespace
 
 double ProgressBar::ratio() const {

@@ -16,9 +16,7 @@ Random::Random(std::optional<std::uint64_t> fixed_seed, SeedSource clock)
 
 std::uint64_t Random::next_clock_seed() { return clock_ ? clock_() : 0; }
 
-void Random::seed_from_clock() {
-  engine_.seed(next_fixed_ ? (*next_fixed_)++ : next_clock_seed());
-}
+void Random::seed_from_clock() { engine_.seed(next_fixed_ ? (*next_fixed_)++ : next_clock_seed()); }
 
 double Random::uniform(double lo, double hi) {
   if (hi < lo) std::swap(lo, hi);

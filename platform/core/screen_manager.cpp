@@ -54,7 +54,8 @@ bool ScreenManager::enter(const char* entry) {
     return true;
   }
   std::fprintf(stderr, "memory-run: ScreenManager::%s called from a handler; ignored\n", entry);
-  assert(false && "a handler called a ScreenManager entry point: request switch_to() or reload() instead");
+  assert(false &&
+         "a handler called a ScreenManager entry point: request switch_to() or reload() instead");
   return false;
 }
 
@@ -172,7 +173,8 @@ bool ScreenManager::moving() const {
 
 namespace {
 
-std::vector<DrawKey> draw_order(Element* screen, const std::vector<std::unique_ptr<Element>>& overlays) {
+std::vector<DrawKey> draw_order(Element* screen,
+                                const std::vector<std::unique_ptr<Element>>& overlays) {
   std::vector<Element*> nodes;
   if (screen != nullptr) collect_tree(*screen, nodes);
   const std::size_t screen_count = nodes.size();

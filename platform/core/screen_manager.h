@@ -45,7 +45,8 @@ class ScreenManager {
   Element& add_persistent_overlay(std::unique_ptr<Element> overlay);
   template <typename T, typename... Args>
   T& add_overlay(Args&&... args) {
-    return static_cast<T&>(add_persistent_overlay(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(
+        add_persistent_overlay(std::make_unique<T>(std::forward<Args>(args)...)));
   }
   const std::vector<std::unique_ptr<Element>>& overlays() const { return overlays_; }
 

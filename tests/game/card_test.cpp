@@ -30,7 +30,8 @@ struct CardStage {
     card.turned_over.connect([this](game::Card& turned) { reports.push_back(&turned); });
   }
   game::Card& deal() {
-    h.open("test", [](platform::Platform& p) { return std::make_unique<platform::Screen>("test", p); });
+    h.open("test",
+           [](platform::Platform& p) { return std::make_unique<platform::Screen>("test", p); });
     auto& dealt = static_cast<game::Card&>(
         h.screens().current()->add_child(game::make_card("card:0", global)));
     dealt.position = {300, 300};

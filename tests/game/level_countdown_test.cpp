@@ -45,8 +45,10 @@ TEST(CountdownTest, CountsToZeroThenStandsUnderTheGameOverPanel) {
   }
   EXPECT_EQ(game.level().countdown_seconds_left, 0);
   EXPECT_FALSE(game.element<platform::Timer>("countdown_timer").running());
-  EXPECT_EQ(game.element<platform::Label>("GameOver/Score_pause").text, "[center]SCORE: 0 [/center]");
-  EXPECT_EQ(game.element<platform::Element>("GameOver").alpha, 1);  // "gameover" ran under the pause
+  EXPECT_EQ(game.element<platform::Label>("GameOver/Score_pause").text,
+            "[center]SCORE: 0 [/center]");
+  EXPECT_EQ(game.element<platform::Element>("GameOver").alpha,
+            1);  // "gameover" ran under the pause
   EXPECT_EQ(game.count_events("screen "), 1);
 }
 

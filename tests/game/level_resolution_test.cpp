@@ -121,7 +121,8 @@ TEST_P(ResolutionTest, Plays) {
   std::vector<int> off;
   for (const Role role : expected.taken_off) off.push_back(index_of(role));
   for (const game::Card* card : level.dealt()) {
-    const bool in_play = std::find(level.cards.begin(), level.cards.end(), card) != level.cards.end();
+    const bool in_play =
+        std::find(level.cards.begin(), level.cards.end(), card) != level.cards.end();
     const bool taken = std::find(off.begin(), off.end(), card->index) != off.end();
     EXPECT_EQ(in_play, !taken) << "card " << card->index;
     if (taken) {
@@ -141,32 +142,61 @@ INSTANTIATE_TEST_SUITE_P(
         ResolutionCase{"miss", {flip(A1), flip(B1), settle()}, {}, 0, 2, false, 0, {}},
         ResolutionCase{"find_after_miss",
                        {flip(A1), flip(B1), settle(), flip(A1), flip(A2), settle()},
-                       {kFound}, 1, 4, false, 1, {A1, A2}},
+                       {kFound},
+                       1,
+                       4,
+                       false,
+                       1,
+                       {A1, A2}},
         ResolutionCase{"four_finds_in_a_row",
                        {flip(A1), flip(A2), settle(), flip(B1), flip(B2), settle(), flip(C1),
                         flip(C2), settle(), flip(D1), flip(D2), settle()},
-                       {kFound, kNice, kAwesome, kExcellent}, 4, 8, true, 0, {}},
-        ResolutionCase{"same_card_twice_is_a_miss", {flip(A1), flip(A1), settle()}, {}, 0, 2,
-                       false, 0, {}},
+                       {kFound, kNice, kAwesome, kExcellent},
+                       4,
+                       8,
+                       true,
+                       0,
+                       {}},
+        ResolutionCase{
+            "same_card_twice_is_a_miss", {flip(A1), flip(A1), settle()}, {}, 0, 2, false, 0, {}},
         // The third card reports while the pair resolves: the find counts again and the
         // third card leaves with the pair, stranding its twin.
         ResolutionCase{"third_card_after_a_find",
                        {flip(A1), tap(A2), next_frame(), tap(C1), settle()},
-                       {kFound, kNice}, 2, 3, false, 2, {A1, A2, C1}},
+                       {kFound, kNice},
+                       2,
+                       3,
+                       false,
+                       2,
+                       {A1, A2, C1}},
         ResolutionCase{"third_card_after_a_miss",
                        {flip(A1), tap(B1), next_frame(), tap(C1), settle()},
-                       {}, 0, 3, false, 0, {}},
+                       {},
+                       0,
+                       3,
+                       false,
+                       0,
+                       {}},
         // Extra reports count finds three and two times: the fifth shows nothing and
         // restarts the count. Only the stranded D2 is left.
         ResolutionCase{"fifth_find_through_extra_reports",
                        {flip(A1), tap(A2), next_frame(), tap(C1), next_frame(), tap(D1), settle(),
                         flip(B1), tap(B2), next_frame(), tap(C2), settle()},
-                       {kFound, kNice, kAwesome, kExcellent}, 5, 7, false, 0,
+                       {kFound, kNice, kAwesome, kExcellent},
+                       5,
+                       7,
+                       false,
+                       0,
                        {A1, A2, C1, D1, B1, B2, C2}},
         ResolutionCase{"releases_while_resolving_do_nothing",
-                       {flip(A1), flip(A2), tap(B1), tap(C1), settle(), flip(B1), flip(C1),
-                        tap(D1), tap(D2), settle()},
-                       {kFound}, 1, 4, false, 0, {A1, A2}}),
+                       {flip(A1), flip(A2), tap(B1), tap(C1), settle(), flip(B1), flip(C1), tap(D1),
+                        tap(D2), settle()},
+                       {kFound},
+                       1,
+                       4,
+                       false,
+                       0,
+                       {A1, A2}}),
     [](const testing::TestParamInfo<ResolutionCase>& info) { return info.param.name; });
 
 TEST(ResolutionLockTest, SecondReportLocksTheBoardUntilItsTimerFires) {

@@ -72,7 +72,8 @@ TEST(LevelStartTest, SeededDealIsTheDocumentedDrawAndReplays) {
   random.seed_from_clock();
   random.shuffle(set);
   std::vector<std::string> deck;
-  for (int face = 0; face < 4; ++face) deck.insert(deck.end(), 2, set[static_cast<std::size_t>(face)]);
+  for (int face = 0; face < 4; ++face)
+    deck.insert(deck.end(), 2, set[static_cast<std::size_t>(face)]);
   random.seed_from_clock();
   random.shuffle(deck);
 

@@ -12,8 +12,8 @@ namespace {
 
 using platform::Json;
 
-const std::vector<std::string> kBoard = {"--headless", "--screen", "Game_world/scripts/main",
-                                         "--seed", "7", "--script", "-"};
+const std::vector<std::string> kBoard = {
+    "--headless", "--screen", "Game_world/scripts/main", "--seed", "7", "--script", "-"};
 
 std::vector<Json> states(const test_support::ProcessResult& result) {
   std::vector<Json> parsed;
@@ -36,7 +36,8 @@ std::string play_first_board() {
 }
 
 TEST(ScriptedBoard, ClearGameOverAndRetryFollowTheRules) {
-  const std::string script = play_first_board() + "state\nwait 31\nstate\nrelease Retry\nframes 1\nstate\n";
+  const std::string script =
+      play_first_board() + "state\nwait 31\nstate\nrelease Retry\nframes 1\nstate\n";
   const auto result = test_support::run_program("memory-run", kBoard, script);
   ASSERT_EQ(result.status, 0) << result.err;
   const auto lines = states(result);

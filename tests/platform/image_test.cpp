@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
-#include "support/asset_recording_screen.h"
 #include "platform/core/platform.h"
 #include "platform/core/screen.h"
+#include "support/asset_recording_screen.h"
 
 namespace platform {
 namespace {

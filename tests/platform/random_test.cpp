@@ -43,8 +43,8 @@ TEST(Random, FixedSeedReseedsNThenNPlusOneAndNeverReadsTheClock) {
 // Our own draws over the engine, pinned: the same numbers on every standard library.
 TEST(Random, DrawsOfSeedSevenAreFixed) {
   Random random(7);
-  EXPECT_EQ(draws(random), std::vector<std::int64_t>({588279, 406124, 337945, 679140, 374106,
-                                                      173582, 460587, 202316}));
+  EXPECT_EQ(draws(random), std::vector<std::int64_t>(
+                               {588279, 406124, 337945, 679140, 374106, 173582, 460587, 202316}));
   Random reals(7);
   for (const double expected : {0.754385, 0.949301, 0.117414}) {
     EXPECT_NEAR(reals.uniform(0, 1), expected, 1e-6);

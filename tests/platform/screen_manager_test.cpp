@@ -124,7 +124,8 @@ TEST_P(ScreenReentry, AHandlerCannotApplyASwitchUnderTheRunningLoop) {
 #ifdef NDEBUG
   testing::internal::CaptureStderr();
   play_case(GetParam(), during);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("called from a handler"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("called from a handler"),
+            std::string::npos);
   EXPECT_EQ(during, "A") << "the old screen stays until its handler returns";
 #else
   EXPECT_DEATH(play_case(GetParam(), during), "called from a handler");
@@ -179,24 +180,28 @@ INSTANTIATE_TEST_SUITE_P(
     Handlers, ScreenReentry,
     testing::Values(
         ReentryCase{"timeout_then_pointer", on_timeout,
-                    [](ScreenManager& s) { s.pointer(PointerEvent::Phase::Press, {1, 1}); }},
+                    [](ScreenManager& s) {
+                      s.pointer(PointerEvent::Phase::Press, {1, 1});
+                    }},
         ReentryCase{"timeout_then_advance", on_timeout, [](ScreenManager& s) { s.advance(1); }},
         ReentryCase{"animation_end_then_open", on_animation_end,
                     [](ScreenManager& s) { s.open("B"); }},
         ReentryCase{"release_then_advance", on_release, [](ScreenManager& s) { s.advance(1); }},
         ReentryCase{"frame_then_pointer", on_frame,
-                    [](ScreenManager& s) { s.pointer(PointerEvent::Phase::Release, {1, 1}); }},
+                    [](ScreenManager& s) {
+                      s.pointer(PointerEvent::Phase::Release, {1, 1});
+                    }},
         ReentryCase{"start_then_open", on_start, [](ScreenManager& s) { s.open("B"); }}),
     [](const testing::TestParamInfo<ReentryCase>& info) { return std::string(info.param.name); });
 
 TEST(ScreenPause, SparesOnlyElementsKeptWorkingAndSurvivesAReload) {
   PlatformHarness h;
   h.open("A", bare("A", [](BareScreen& s) {
-    s.add<Timer>("Stops", kSecond, TimerMode::OneShot).start();
-    auto& keeps = s.add<Timer>("Keeps", kSecond, TimerMode::OneShot);
-    keeps.pause_mode = PauseMode::Always;
-    keeps.start();
-  }));
+           s.add<Timer>("Stops", kSecond, TimerMode::OneShot).start();
+           auto& keeps = s.add<Timer>("Keeps", kSecond, TimerMode::OneShot);
+           keeps.pause_mode = PauseMode::Always;
+           keeps.start();
+         }));
   h.screens().set_paused(true);
   h.frames(30);
   auto* screen = static_cast<BareScreen*>(h.screens().current());
@@ -233,7 +238,8 @@ TEST(ScreenClock, LongFrameFiresEveryTimeoutInDueOrder) {
   once.start();
   h.long_frame(kSecond);
   // 0.3 repeating, 0.5 once, 0.55 late, 0.6 and 0.9 repeating.
-  EXPECT_EQ(order, std::vector<std::string>({"repeating", "once", "late", "repeating", "repeating"}));
+  EXPECT_EQ(order,
+            std::vector<std::string>({"repeating", "once", "late", "repeating", "repeating"}));
   EXPECT_EQ(repeating.time_left(), 200'000);
 }
 

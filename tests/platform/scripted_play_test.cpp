@@ -85,8 +85,12 @@ TEST(ScriptedPlay, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
 
 TEST(ScriptedPlay, BadCommandLinesExitWithStatusTwoAndDoNothingElse) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frobnicate"}, {"--seed"}, {"--seed", "-4"}, {"--seed", "x1"},
-      {"--headless", "--screen", "Game_world/Nothing"}, {"--script", "/nonexistent/script"}};
+      {"--frobnicate"},
+      {"--seed"},
+      {"--seed", "-4"},
+      {"--seed", "x1"},
+      {"--headless", "--screen", "Game_world/Nothing"},
+      {"--script", "/nonexistent/script"}};
   for (const auto& args : cases) {
     const auto result = run_program("memory-run-testbed", args, "");
     EXPECT_EQ(result.status, 2) << args[0];

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
-#include "support/asset_recording_screen.h"
 #include "platform/core/platform.h"
 #include "platform/core/screen.h"
+#include "support/asset_recording_screen.h"
 
 namespace platform {
 namespace {
@@ -27,7 +27,8 @@ TEST(SoundPlayer, LoadsOnJoiningAScreenAndRecordsEveryPlay) {
   click.play();
   EXPECT_EQ(recording.platform.events().take(),
             (std::vector<std::string>{"sound Board/Click", "sound Board/Click"}));
-  EXPECT_EQ(recording.backend.played(), (std::vector<std::string>{"sounds/click.wav", "sounds/click.wav"}));
+  EXPECT_EQ(recording.backend.played(),
+            (std::vector<std::string>{"sounds/click.wav", "sounds/click.wav"}));
 }
 
 TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {

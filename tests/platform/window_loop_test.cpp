@@ -30,8 +30,9 @@ class ClockScreen : public Screen {
     auto& go = add<Button>("Go", Vec2{200, 80});
     go.position = {500, 300};
     auto& anim = add<Animator>("Anim");
-    anim.add_animation("spin", {400 * kMs, {{"Go", Property::ScaleX, Interpolation::Linear,
-                                             {{0, 1}, {400 * kMs, 2}}}}});
+    anim.add_animation(
+        "spin",
+        {400 * kMs, {{"Go", Property::ScaleX, Interpolation::Linear, {{0, 1}, {400 * kMs, 2}}}}});
     go.released.connect([&anim] { anim.play("spin"); });
     add<Timer>("Tick", kMicrosPerSecond / 4, TimerMode::Repeat);
     add<Timer>("Once", 700 * kMs, TimerMode::OneShot);
@@ -122,8 +123,8 @@ struct Stage {
   WindowLoop loop{platform, window};
 
   Stage() {
-    platform.screens().register_screen("test/Clock",
-                                       [](Platform& p) { return std::make_unique<ClockScreen>(p); });
+    platform.screens().register_screen(
+        "test/Clock", [](Platform& p) { return std::make_unique<ClockScreen>(p); });
     platform.screens().open("test/Clock");
   }
   int run_script(const std::string& script) {

@@ -18,7 +18,8 @@ struct AssetRecordingScreen {
                                       return true;
                                     }};
   std::ostringstream out;
-  platform::Platform platform{backend, platform::UserFiles("/nonexistent"), platform::Random(1), out};
+  platform::Platform platform{backend, platform::UserFiles("/nonexistent"), platform::Random(1),
+                              out};
   platform::Screen screen{"test", platform};
 };
 

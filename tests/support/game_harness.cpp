@@ -95,7 +95,8 @@ void GameHarness::long_frame(platform::Micros dt) {
 }
 
 platform::Micros GameHarness::next_frame_micros() const {
-  return platform::frame_start_micros(frame_index() + 1) - platform::frame_start_micros(frame_index());
+  return platform::frame_start_micros(frame_index() + 1) -
+         platform::frame_start_micros(frame_index());
 }
 
 void GameHarness::release_card(int index) {

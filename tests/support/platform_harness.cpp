@@ -1,6 +1,6 @@
 #include "support/platform_harness.h"
-#include "support/temp_dir.h"
 
+#include "support/temp_dir.h"
 
 namespace test_support {
 
@@ -17,8 +17,9 @@ PlatformHarness::~PlatformHarness() {
   std::filesystem::remove_all(data_dir_, ignored);
 }
 
-void PlatformHarness::open(const std::string& path,
-                           std::function<std::unique_ptr<platform::Screen>(platform::Platform&)> make) {
+void PlatformHarness::open(
+    const std::string& path,
+    std::function<std::unique_ptr<platform::Screen>(platform::Platform&)> make) {
   screens().register_screen(path, std::move(make));
   screens().open(path);
 }

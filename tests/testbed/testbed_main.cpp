@@ -26,7 +26,9 @@ class CounterScreen : public Screen {
     auto& tick = add<Timer>("Tick", kMicrosPerSecond, TimerMode::Repeat);
     auto& anim = add<Animator>("Anim");
     anim.add_animation("pulse", Animation{kMicrosPerSecond / 4,
-                                          {Track{"Count", Property::ScaleX, Interpolation::Linear,
+                                          {Track{"Count",
+                                                 Property::ScaleX,
+                                                 Interpolation::Linear,
                                                  {{0, 1.0}, {kMicrosPerSecond / 4, 1.2}}}}});
     button.released.connect([this, &anim] {
       ++count_;
@@ -44,10 +46,14 @@ class CounterScreen : public Screen {
     show_count();
   }
 
-  void describe_screen(Json& out) const override { out["test"] = {{"count", count_}, {"ticks", ticks_}}; }
+  void describe_screen(Json& out) const override {
+    out["test"] = {{"count", count_}, {"ticks", ticks_}};
+  }
 
  private:
-  void show_count() { find_as<Label>("Count")->text = "[center]count " + std::to_string(count_) + "[/center]"; }
+  void show_count() {
+    find_as<Label>("Count")->text = "[center]count " + std::to_string(count_) + "[/center]";
+  }
 
   int count_ = 0;
   int ticks_ = 0;
@@ -61,7 +67,8 @@ int main(int argc, char** argv) {
   config.executable = "memory-run-testbed";
   config.default_screen = "test/Counter";
   config.register_screens = [](ScreenManager& screens) {
-    screens.register_screen("test/Counter", [](Platform& p) { return std::make_unique<CounterScreen>(p); });
+    screens.register_screen("test/Counter",
+                            [](Platform& p) { return std::make_unique<CounterScreen>(p); });
   };
   return run_app(argc, argv, config);
 }
