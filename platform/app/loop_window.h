@@ -21,6 +21,8 @@ class LoopWindow {
   virtual Micros now() const = 0;
   /// True when the window claims that presenting waits for the display's refresh.
   virtual bool vsync() const = 0;
+  /// F11 and Alt+Enter: fills the desktop with the window, or gives it back its frame.
+  virtual void toggle_fullscreen() {}
 };
 
 class SdlLoopWindow final : public LoopWindow {
@@ -30,6 +32,7 @@ class SdlLoopWindow final : public LoopWindow {
   void wait_for_event(Micros timeout) override { window_.wait_for_event(timeout); }
   Micros now() const override { return window_.now(); }
   bool vsync() const override { return window_.vsync(); }
+  void toggle_fullscreen() override { window_.toggle_fullscreen(); }
 
  private:
   sdl::SdlWindow& window_;

@@ -80,6 +80,8 @@ std::string usage_text(const std::string& executable) {
          "  click X Y         press and release the pointer at window coordinates X, Y\n"
          "  change_scene PATH [DELAY]  change to the screen at PATH behind a fade, after\n"
          "                    DELAY seconds (default 0.5); returns at once\n"
+         "  key NAME          press a key: Escape, F11, Left, Right, Up, Down, Return, space,\n"
+         "                    alt+Return\n"
          "  state             print the state as one line of JSON\n"
          "  screenshot FILE   write the current frame as a PNG\n"
          "  quit              end with status 0\n";

@@ -73,6 +73,19 @@ Result expect_words(const std::vector<std::string>& words, std::size_t count) {
          (count == 2 ? "one argument" : std::to_string(count - 1) + " arguments");
 }
 
+Result parse_key(const std::vector<std::string>& words) {
+  if (auto wrong = expect_words(words, 2); std::holds_alternative<std::string>(wrong)) return wrong;
+  const auto press = parse_key_name(words[1]);
+  if (!press) {
+    return "key needs Escape, F11, Left, Right, Up, Down, Return or space (alt+ before one), " +
+           std::string("not '") + words[1] + "'";
+  }
+  ScriptCommand command;
+  command.kind = ScriptCommand::Kind::Key;
+  command.press = *press;
+  return command;
+}
+
 }  // namespace
 
 std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line) {
@@ -88,6 +101,7 @@ std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line
     return command;
   }
   if (name == "change_scene") return parse_change_scene(words);
+  if (name == "key") return parse_key(words);
   const std::size_t arity = name == "click" ? 3 : (name == "wait" || name == "frames") ? 2 : 1;
   if (name != "wait" && name != "frames" && name != "click" && name != "state" && name != "quit") {
     return "unknown command '" + name + "'";

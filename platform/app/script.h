@@ -6,16 +6,18 @@
 #include <variant>
 
 #include "platform/core/geometry.h"
+#include "platform/core/key.h"
 
 namespace platform {
 
 struct ScriptCommand {
-  enum class Kind { Nothing, Wait, Frames, Release, Click, State, Screenshot, Quit, ChangeScene };
+  enum class Kind { Nothing, Wait, Frames, Release, Click, Key, State, Screenshot, Quit, ChangeScene };
   Kind kind = Kind::Nothing;
   double seconds = 0;       // wait; change_scene: the delay
   std::int64_t frames = 0;  // frames
   std::string argument;     // release, change_scene: the path; screenshot: the file
   Vec2 point;               // click
+  KeyPress press;           // key
 };
 
 /// The command, or the message for "script:LINE: MESSAGE".

@@ -12,6 +12,14 @@ void ScriptLoop::pointer(PointerEvent::Phase phase, Vec2 pos) {
   platform_.screens().pointer(phase, pos);
 }
 
+void ScriptLoop::key(KeyPress press) {
+  if (toggles_fullscreen(press)) {
+    toggle_fullscreen();
+  } else {
+    platform_.screens().key(press);
+  }
+}
+
 bool ScriptLoop::screenshot(const std::string& file) {
   DrawList frame;
   platform_.screens().draw(frame);
@@ -48,6 +56,9 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
     case Kind::Click:
       loop_.pointer(PointerEvent::Phase::Press, command.point);
       loop_.pointer(PointerEvent::Phase::Release, command.point);
+      return Outcome::Continue;
+    case Kind::Key:
+      loop_.key(command.press);
       return Outcome::Continue;
     case Kind::State:
       platform_.print_line(build_state_line(platform_, describe_program_)

@@ -22,10 +22,15 @@ class ScriptLoop {
   virtual void wait_seconds(double seconds) = 0;
   /// A press or a release, dispatched as a person's would be.
   void pointer(PointerEvent::Phase phase, Vec2 pos);
+  /// A key press, as a person's: the window's own keys first, then the screens.
+  void key(KeyPress press);
   /// Draws the current frame and writes it as a PNG.
   bool screenshot(const std::string& file);
 
  protected:
+  /// Headless there is no window to fill the display with.
+  virtual void toggle_fullscreen() {}
+
   Platform& platform_;
 };
 

@@ -72,6 +72,25 @@ bool WindowLoop::dispatch(const std::vector<InputEvent>& events) {
       case InputEvent::Kind::PointerRelease:
         pointer(PointerEvent::Phase::Release, event.pos);
         break;
+      case InputEvent::Kind::PointerMove:
+        platform_.screens().pointer_moved(event.pos);
+        break;
+      case InputEvent::Kind::PointerLeave:
+        platform_.screens().pointer_moved(std::nullopt);
+        break;
+      case InputEvent::Kind::Key:
+        key(event.press);
+        break;
+      case InputEvent::Kind::Hidden:
+        minimised_ = true;
+        platform_.screens().focus_lost();
+        break;
+      case InputEvent::Kind::FocusLost:
+        platform_.screens().focus_lost();
+        break;
+      case InputEvent::Kind::Shown:
+        minimised_ = false;
+        break;
       case InputEvent::Kind::Quit:
         return false;
       case InputEvent::Kind::Resized:
@@ -106,7 +125,7 @@ void WindowLoop::pace_or_idle() {
     if (resume_at_ > now) wake_at = std::min(wake_at, resume_at_);
   }
   planned_ = wake_at;
-  if (busy && vsync_) return;  // present() has waited for the display
+  if (busy && vsync_ && !minimised_) return;  // present() has waited for the display
   if (wake_at > now) window_.wait_for_event(wake_at - now);
 }
 
@@ -136,7 +155,7 @@ int WindowLoop::run(ScriptRunner* runner, ScriptLines* lines) {
     if (runner != nullptr) {
       if (const auto status = feed_script(*runner, *lines)) return *status;
     }
-    present();
+    if (!minimised_) present();  // nobody would see it
     drop_stall(window_.now() - now);
     pace_or_idle();
   }

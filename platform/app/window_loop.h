@@ -23,6 +23,9 @@ class WindowLoop : public ScriptLoop {
   /// Runs until the window closes or the script ends; returns the exit status.
   int run(ScriptRunner* runner, ScriptLines* lines);
 
+ protected:
+  void toggle_fullscreen() override { window_.toggle_fullscreen(); }
+
  private:
   bool script_busy() const;
   /// Runs script lines until one makes the script wait; an exit status when it ends.
@@ -46,6 +49,7 @@ class WindowLoop : public ScriptLoop {
   std::int64_t steps_ = 0;
   bool vsync_ = false;  // the window's claim, until presents show otherwise
   int fast_presents_ = 0;
+  bool minimised_ = false;  // no picture is drawn while nobody can see it
 };
 
 }  // namespace platform

@@ -12,6 +12,17 @@ namespace {
 
 constexpr double kCornerRadiusPx = 12;
 constexpr double kDisabledShade = 0.55;
+// A hovered plain button mixes this share of white into its colour; an image button gets
+// a veil of white, since its picture has no one colour to lighten.
+constexpr double kHoverLift = 0.25;
+constexpr Color kHoverVeil{255, 255, 255, 64};
+
+Color lifted(Color color, double share) {
+  const auto lift = [share](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(std::lround(channel + (255 - channel) * share));
+  };
+  return {lift(color.r), lift(color.g), lift(color.b), color.a};
+}
 
 }  // namespace
 
@@ -27,12 +38,15 @@ void Button::on_pointer(PointerEvent& event) {
 
 void Button::draw(DrawList& out, const Transform& at) const {
   const Rect rect = at.apply(local_rect());
+  const double radius = kCornerRadiusPx * std::min(at.scale.x, at.scale.y);
+  const bool hovered = attached() && platform().screens().hovered() == this;
   if (!image.empty()) {
     out.commands.emplace_back(DrawImage{image, rect, at.alpha});
+    if (hovered) out.commands.emplace_back(DrawRect{rect, faded(kHoverVeil, at.alpha), radius});
   } else {
-    const double radius = kCornerRadiusPx * std::min(at.scale.x, at.scale.y);
+    const Color base = hovered ? lifted(color, kHoverLift) : color;
     out.commands.emplace_back(
-        DrawRect{rect, faded(color, at.alpha, disabled ? kDisabledShade : 1), radius});
+        DrawRect{rect, faded(base, at.alpha, disabled ? kDisabledShade : 1), radius});
   }
   if (text.empty()) return;
   const int size_px = std::max(1, static_cast<int>(std::lround(text_size_px * at.scale.y)));

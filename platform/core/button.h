@@ -26,6 +26,7 @@ class Button : public Element {
   InputFilter input_filter() const override { return filter; }
   Rect local_rect() const override { return {0, 0, size.x, size.y}; }
   void on_pointer(PointerEvent& event) override;
+  bool answers_pointer() const override { return !disabled; }
   void draw(DrawList& out, const Transform& at) const override;
   std::string_view kind() const override { return "button"; }
   void describe(Json& out) const override;

@@ -131,6 +131,9 @@ class Element {
   /// The content's rectangle in the element's own space, before the transform.
   virtual Rect local_rect() const { return {}; }
   virtual void on_pointer(PointerEvent& event) { (void)event; }
+  /// True when a release here would do something: what the hover highlight and the
+  /// keyboard focus go to. A panel takes the pointer only to shield what lies below.
+  virtual bool answers_pointer() const { return false; }
 
   // --- Drawing and description ---
   virtual void draw(DrawList& out, const Transform& at) const {

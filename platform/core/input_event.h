@@ -1,14 +1,32 @@
 #pragma once
 // Input as queued data, as a backend reports it: pointer presses and releases (mouse
-// buttons and touch fingers alike), and the window's own events.
+// buttons and touch fingers alike), the mouse's moves, key presses, and the window's own
+// events.
 #include "platform/core/geometry.h"
+#include "platform/core/key.h"
 
 namespace platform {
 
 struct InputEvent {
-  enum class Kind { PointerPress, PointerRelease, Resized, Exposed, Quit };
+  enum class Kind {
+    PointerPress,
+    PointerRelease,
+    PointerMove,
+    PointerLeave,  // the mouse left the window: nothing is hovered
+    Key,
+    Resized,
+    Exposed,
+    FocusLost,
+    Hidden,  // minimised: nothing to draw until Shown
+    Shown,
+    Quit
+  };
+  InputEvent() = default;
+  InputEvent(Kind kind, Vec2 pos, KeyPress press = {}) : kind(kind), pos(pos), press(press) {}
+
   Kind kind = Kind::Exposed;
-  Vec2 pos;  // window pixels, for pointer events
+  Vec2 pos;        // window pixels, for pointer events
+  KeyPress press;  // for Key
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/element.h"
+#include "platform/core/key.h"
 
 namespace platform {
 
@@ -20,6 +21,14 @@ class Screen : public Element {
   virtual void start() {}
   /// The per-frame step.
   virtual void frame(Micros dt) { (void)dt; }
+  /// A key press, offered before the focus takes it and also while the screen pause holds
+  /// (Escape must reach a paused screen); true when the screen took it.
+  virtual bool on_key(KeyPress press) {
+    (void)press;
+    return false;
+  }
+  /// The window lost the keyboard focus or was minimised: the player has turned away.
+  virtual void on_focus_lost() {}
   /// Adds the screen's own members to a state line ("level", "menu", ...).
   virtual void describe_screen(Json& out) const { (void)out; }
 

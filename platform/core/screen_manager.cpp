@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "platform/core/focus.h"
 #include "platform/core/platform.h"
 
 namespace platform {
@@ -27,6 +28,19 @@ struct DrawKey {
   std::size_t order;
   Element* element;
 };
+
+bool inside_removed(const Element* element) {
+  for (const Element* node = element; node != nullptr; node = node->parent()) {
+    if (node->removal_queued()) return true;
+  }
+  return false;
+}
+
+bool is_focusable(const Element& element) {
+  const Rect rect = element.screen_rect();
+  return element.answers_pointer() && element.input_filter() != InputFilter::Ignore &&
+         element.visible_in_tree() && element.processing() && rect.w > 0 && rect.h > 0;
+}
 
 }  // namespace
 
@@ -79,6 +93,7 @@ bool ScreenManager::apply_pending() {
       continue;
     }
     pressed_.clear();
+    focused_ = nullptr;
     current_.reset();  // the old screen and all it owns go before the new one is made
     current_ = factory->second(platform_);
     platform_.events().add("screen " + path);
@@ -91,12 +106,8 @@ bool ScreenManager::apply_pending() {
 
 void ScreenManager::sweep_removed() {
   removals_pending_ = false;
-  std::erase_if(pressed_, [](const Element* pressed) {
-    for (const Element* node = pressed; node != nullptr; node = node->parent()) {
-      if (node->removal_queued()) return true;
-    }
-    return false;
-  });
+  std::erase_if(pressed_, inside_removed);
+  if (inside_removed(focused_)) focused_ = nullptr;
   if (current_) current_->remove_queued_children();
   std::erase_if(overlays_, [](const std::unique_ptr<Element>& o) { return o->removal_queued(); });
   for (const auto& overlay : overlays_) overlay->remove_queued_children();
@@ -195,13 +206,27 @@ std::vector<DrawKey> draw_order(Element* screen,
   return keys;
 }
 
+// The topmost element under `pos` that would answer it; one that takes the pointer
+// without answering (a panel) hides everything below.
+const Element* hover_target(const std::vector<DrawKey>& keys, Vec2 pos) {
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    const Element* element = key->element;
+    if (element->input_filter() == InputFilter::Ignore || !element->processing()) continue;
+    if (!element->screen_rect().contains(pos)) continue;
+    if (element->answers_pointer()) return element;
+    if (element->input_filter() == InputFilter::Stop) return nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void ScreenManager::draw(DrawList& out) const {
   out.commands.clear();
-  for (const DrawKey& key : draw_order(current_.get(), overlays_)) {
-    key.element->draw(out, key.element->global_transform());
-  }
+  const std::vector<DrawKey> keys = draw_order(current_.get(), overlays_);
+  hovered_ = pointer_at_ ? hover_target(keys, *pointer_at_) : nullptr;
+  for (const DrawKey& key : keys) key.element->draw(out, key.element->global_transform());
+  if (focused_ != nullptr && is_focusable(*focused_)) draw_focus_ring(out, focused_->screen_rect());
 }
 
 std::vector<Element*> ScreenManager::input_targets(Vec2 pos) const {
@@ -217,6 +242,11 @@ std::vector<Element*> ScreenManager::input_targets(Vec2 pos) const {
 
 void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
   if (!enter("pointer")) return;
+  dispatch_pointer(phase, pos);
+  busy_ = false;
+}
+
+void ScreenManager::dispatch_pointer(PointerEvent::Phase phase, Vec2 pos) {
   PointerEvent event{phase, pos};
   dispatching_ = &event;
   for (Element* target : input_targets(pos)) {
@@ -229,11 +259,52 @@ void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
   dispatching_ = nullptr;
   if (phase == PointerEvent::Phase::Release) pressed_.clear();
   apply_pending();
-  busy_ = false;
 }
 
 void ScreenManager::mark_input_handled() {
   if (dispatching_ != nullptr) dispatching_->handled = true;
+}
+
+std::vector<Element*> ScreenManager::focusable() const {
+  collect(scratch_);
+  std::vector<Element*> found;
+  for (Element* element : scratch_) {
+    if (is_focusable(*element)) found.push_back(element);
+  }
+  return found;
+}
+
+void ScreenManager::move_focus(Key arrow) {
+  std::vector<Element*> candidates = focusable();
+  std::erase(candidates, focused_);
+  // A focused card that has left play still marks where the player was.
+  const Vec2 from = focused_ != nullptr ? focused_->screen_rect().centre()
+                                        : focus_entry_point(platform_.viewport(), arrow);
+  if (Element* next = nearest_in_direction(candidates, from, arrow)) focused_ = next;
+}
+
+void ScreenManager::key(KeyPress press) {
+  if (!enter("key")) return;
+  const bool taken = current_ && current_->on_key(press);
+  apply_pending();
+  if (taken || press.alt) {
+    // Nothing more: the screen kept it, or no key with Alt moves or presses anything.
+  } else if (is_arrow(press.key)) {
+    move_focus(press.key);
+  } else if ((press.key == Key::Return || press.key == Key::Space) && focused_ != nullptr &&
+             is_focusable(*focused_)) {
+    const Vec2 centre = focused_->screen_rect().centre();
+    dispatch_pointer(PointerEvent::Phase::Press, centre);
+    dispatch_pointer(PointerEvent::Phase::Release, centre);
+  }
+  busy_ = false;
+}
+
+void ScreenManager::focus_lost() {
+  if (!enter("focus_lost")) return;
+  if (current_) current_->on_focus_lost();
+  apply_pending();
+  busy_ = false;
 }
 
 }  // namespace platform

@@ -55,6 +55,19 @@ class ScreenManager {
   /// Inside an input handler: the event reaches no further element.
   void mark_input_handled();
 
+  /// A key press. The screen's on_key sees it first; then the arrows move the focus, and
+  /// Enter or Space press and release the pointer at the focused element's centre.
+  /// Like pointer(), refused inside a handler.
+  void key(KeyPress press);
+  /// The window lost the keyboard focus or was minimised.
+  void focus_lost();
+  /// Where the pointer hovers, or nothing once it has left the window.
+  void pointer_moved(std::optional<Vec2> pos) { pointer_at_ = pos; }
+  /// What the pointer hovers and would answer there, as of the last draw.
+  const Element* hovered() const { return hovered_; }
+  /// The element the arrows last moved to; it may since have become unfocusable.
+  const Element* focused() const { return focused_; }
+
   /// One frame of time: a switch requested between frames, then timers, animations and
   /// tweens in due order, then the per-frame step. False when refused inside a handler.
   bool advance(Micros dt);
@@ -75,6 +88,9 @@ class ScreenManager {
   void run_clock(Micros dt);
   void sweep_removed();
   std::vector<Element*> input_targets(Vec2 pos) const;
+  void dispatch_pointer(PointerEvent::Phase phase, Vec2 pos);
+  std::vector<Element*> focusable() const;
+  void move_focus(Key arrow);
 
   Platform& platform_;
   std::map<std::string, Factory> factories_;
@@ -86,6 +102,9 @@ class ScreenManager {
   bool busy_ = false;  // an entry point is on the stack: its handlers may be running
   PointerEvent* dispatching_ = nullptr;
   std::vector<Element*> pressed_;
+  Element* focused_ = nullptr;
+  std::optional<Vec2> pointer_at_;
+  mutable const Element* hovered_ = nullptr;  // found while drawing, for the buttons to read
   mutable std::vector<Element*> scratch_;
 
   friend class Element;

@@ -66,6 +66,9 @@ TEST(ScriptedPlay, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
       {"release Nothing/Here\n", "script:1: no element at Nothing/Here"},
       {"click 3\n", "script:1: click needs 2 arguments"},
       {"state now\n", "script:1: state takes no argument"},
+      {"key\n", "script:1: key needs one argument"},
+      {"key Enter\n", "script:1: key needs Escape, F11, Left, Right, Up, Down, Return or space"},
+      {"key Left Right\n", "script:1: key needs one argument"},
       {"screenshot /nonexistent-dir/x.png\n", "script:1: cannot write screenshot"},
       {"change_scene\n", "script:1: change_scene needs a screen path"},
       {"change_scene a 1 2\n", "script:1: change_scene needs a screen path"},
@@ -81,6 +84,22 @@ TEST(ScriptedPlay, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
     EXPECT_EQ(result.status, 2) << c.script;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.script << " gave: " << result.err;
   }
+}
+
+TEST(ScriptedPlay, KeysMoveTheFocusAndReleaseWhatItHolds) {
+  // Right enters at the left edge and reaches Hello before Other, which sits high up;
+  // the fullscreen keys do nothing without a window, and Escape is not this screen's.
+  const auto result = run_program("memory-run-testbed", kHeadless,
+                                  "key Right\nkey Return\nkey F11\nkey alt+Return\nkey Escape\n"
+                                  "state\nkey Up\nkey space\nstate\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = result.state_lines();
+  ASSERT_EQ(lines.size(), 2u);
+  const Json first = Json::parse(lines[0]);
+  EXPECT_EQ(first["test"]["count"], 1);
+  EXPECT_EQ(first["events"], Json::array({"screen test/Counter", "anim Anim pulse"}));
+  EXPECT_EQ(Json::parse(lines[1])["events"], Json::array({"screen test/Counter"}))
+      << "Up went on to Other, and space released it";
 }
 
 TEST(ScriptedPlay, BadCommandLinesExitWithStatusTwoAndDoNothingElse) {

@@ -1,6 +1,6 @@
 #pragma once
 // SDL's events as the game's input: presses and releases of any mouse button or touch
-// finger, and the window's own changes.
+// finger, the mouse's moves, the keys the game answers, and the window's own changes.
 #include <SDL.h>
 
 #include <optional>

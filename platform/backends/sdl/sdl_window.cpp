@@ -116,6 +116,7 @@ class SdlWindowImpl final : public SdlWindow {
   void wake() override;
   Micros now() const override;
   bool vsync() const override { return vsync_; }
+  void toggle_fullscreen() override;
 
  private:
   void take(const SDL_Event& event, std::vector<InputEvent>& out);
@@ -199,6 +200,14 @@ void SdlWindowImpl::wake() {
   // SDL_PushEvent is safe from any thread and breaks a wait in progress.
   if (SDL_PushEvent(&event) < 0) {
     std::fprintf(stderr, "memory-run: cannot wake the event loop: %s\n", SDL_GetError());
+  }
+}
+
+void SdlWindowImpl::toggle_fullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  // The size change that follows reaches the game as a resize, like any other.
+  if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    std::fprintf(stderr, "memory-run: cannot toggle fullscreen: %s\n", SDL_GetError());
   }
 }
 

@@ -33,6 +33,8 @@ class SdlWindow {
   virtual Micros now() const = 0;
   /// True when presenting waits for the display's refresh.
   virtual bool vsync() const = 0;
+  /// Fills the desktop with the window, or gives it back its frame.
+  virtual void toggle_fullscreen() = 0;
   /// The window's id as the X server knows it is not needed; its title is what tests find.
 };
 
