@@ -23,6 +23,9 @@ void Label::draw(DrawList& out, const Transform& at) const {
 void Label::describe(Json& out) const {
   Element::describe(out);
   out["text"] = text;
+  // Where the text lands, in window pixels, so a screenshot can be checked for it.
+  const Rect box = global_transform().apply(Rect{0, 0, size.x, size.y});
+  out["box"] = {box.x, box.y, box.w, box.h};
 }
 
 }  // namespace platform
