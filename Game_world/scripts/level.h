@@ -10,6 +10,7 @@
 //   level_countdown.cpp   the countdown, the board clear, the game over and its buttons
 //   level_pause.cpp       the pause panel and the power-ups
 //   level_records.cpp     the records: loaded at every start, tested and saved at a clear
+//   level_keyboard.cpp    Escape and a window left: the pause panel's two ways
 //   level_state.cpp       the level's members of a state line
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ class Level : public platform::Screen {
   void start() override;
   void frame(platform::Micros dt) override;
   void describe_screen(platform::Json& out) const override;
+  bool on_key(platform::KeyPress press) override;
+  void on_focus_lost() override;
 
   // Pair resolution.
   void shake();

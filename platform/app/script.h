@@ -11,7 +11,18 @@
 namespace platform {
 
 struct ScriptCommand {
-  enum class Kind { Nothing, Wait, Frames, Release, Click, Key, State, Screenshot, Quit, ChangeScene };
+  enum class Kind {
+    Nothing,
+    Wait,
+    Frames,
+    Release,
+    Click,
+    Key,
+    State,
+    Screenshot,
+    Quit,
+    ChangeScene
+  };
   Kind kind = Kind::Nothing;
   double seconds = 0;       // wait; change_scene: the delay
   std::int64_t frames = 0;  // frames

@@ -237,7 +237,9 @@ TEST(Screenshots, FreshBoardAndTwoCardsUp) {
   expect_cards_in_place(fresh);
   EXPECT_TRUE(has_ink(fresh, "Score"));
   EXPECT_TRUE(has_ink(fresh, "count_down"));
-  EXPECT_TRUE(has_ink(fresh, "Pause"));
+  for (const char* button : {"Pause", "Add_time", "Time_freeze", "Eye_spy"}) {
+    EXPECT_TRUE(has_ink(fresh, button));
+  }
   // The streak text is faded out until a find: its area must be blank, or the ink check
   // would pass on anything.
   EXPECT_FALSE(has_ink(fresh, "feedBack"));
@@ -253,23 +255,100 @@ TEST(Screenshots, FreshBoardAndTwoCardsUp) {
   EXPECT_TRUE(two.state["cards"][b]["face_up"].get<bool>());
 }
 
-TEST(Screenshots, GameOverPanelCoversTheBoard) {
-  const auto shots = take_shots("Game_world/scripts/main", "wait 31\nframes 30\nshot game_over\n");
-  const Shot& over = shots.at("game_over");
-  ASSERT_EQ(over.state["elements"]["GameOver"]["visible"], true);
-  const Rect panel = rect_of(over.state["elements"]["GameOver"]["rect"]);
+// The panel is up and hides the cards it lies over; its texts and buttons have ink.
+void expect_panel_over_board(const Shot& shot, const std::string& panel_path,
+                             const std::vector<std::string>& texts) {
+  const Json& elements = shot.state["elements"];
+  ASSERT_EQ(elements[panel_path]["visible"], true) << panel_path;
+  const Rect panel = rect_of(elements[panel_path]["rect"]);
   int covered = 0;
-  for (const Json& card : over.state["cards"]) {
+  for (const Json& card : shot.state["cards"]) {
     const Rect rect = rect_of(card["rect"]);
     if (!overlaps_mostly(rect, panel)) continue;
     ++covered;
-    EXPECT_FALSE(shows_image(over.image, rect, kBack))
-        << "card " << card["index"] << " shows through";
+    EXPECT_FALSE(shows_image(shot.image, rect, kBack))
+        << "card " << card["index"] << " shows through " << panel_path;
   }
-  EXPECT_GT(covered, 0) << "the panel should lie over the board";
-  for (const char* text :
-       {"GameOver/Title", "GameOver/Score_pause", "GameOver/Retry", "GameOver/MainMenu"}) {
-    EXPECT_TRUE(has_ink(over, text));
+  EXPECT_GT(covered, 0) << panel_path << " should lie over the board";
+  for (const std::string& text : texts) EXPECT_TRUE(has_ink(shot, text));
+}
+
+TEST(Screenshots, PauseAndGameOverPanelsCoverTheBoard) {
+  auto shots =
+      take_shots("Game_world/scripts/main", "frames 2\nrelease Pause\nframes 60\nshot pause\n");
+  expect_panel_over_board(shots.at("pause"), "pause", {"pause/Score_pause", "pause/Resume"});
+  shots = take_shots("Game_world/scripts/main", "wait 31\nframes 30\nshot game_over\n");
+  expect_panel_over_board(
+      shots.at("game_over"), "GameOver",
+      {"GameOver/Title", "GameOver/Score_pause", "GameOver/Retry", "GameOver/MainMenu"});
+}
+
+// The mean colours of an area, cell by cell, agree in two screenshots: it has not moved.
+testing::AssertionResult same_area(const PixelImage& a, const PixelImage& b, Rect area) {
+  constexpr int kCols = 6;
+  constexpr int kRows = 4;
+  for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col < kCols; ++col) {
+      const Mean one = cell_mean(a, area, col, row, kCols, kRows);
+      const Mean two = cell_mean(b, area, col, row, kCols, kRows);
+      if (std::max({std::abs(one.r - two.r), std::abs(one.g - two.g), std::abs(one.b - two.b)}) >
+          4) {
+        return testing::AssertionFailure() << "cell " << col << "," << row << " changed";
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+// A find shakes the camera: the board moves against its offset (the view moves by it),
+// hit areas with it, and the HUD stays where it was. Eye_spy is left out: the layout
+// stands it in the world.
+TEST(Screenshots, CameraOffsetMovesTheBoardAndNotTheHud) {
+  auto shots = take_shots("Game_world/scripts/main", "frames 2\nshot shake_before\n");
+  const Shot before = shots.at("shake_before");
+  std::map<std::string, std::vector<int>> by_face;
+  for (const Json& card : before.state["cards"]) by_face[card["face"]].push_back(card["index"]);
+  const std::vector<int>& pair = by_face.begin()->second;
+  ASSERT_EQ(pair.size(), 2u);
+  // The find comes when both turns have ended, and the shake runs for a few frames after.
+  // A run of state lines finds the frame of the widest swing; a seeded replay shoots it.
+  const std::string turn = "frames 2\nrelease card:" + std::to_string(pair[0]) +
+                           "\nrelease card:" + std::to_string(pair[1]) + "\n";
+  std::string probe = turn;
+  for (int frame = 0; frame < 30; ++frame) probe += "frames 1\nstate\n";
+  const auto probed = test_support::run_program(
+      "memory-run",
+      {"--headless", "--screen", "Game_world/scripts/main", "--seed", "7", "--script", "-"}, probe);
+  int widest = -1;
+  double shift = 0;
+  const auto lines = probed.state_lines();
+  for (std::size_t frame = 0; frame < lines.size(); ++frame) {
+    const Json offset = Json::parse(lines[frame])["camera_offset"];
+    const double size = std::abs(offset[0].get<double>()) + std::abs(offset[1].get<double>());
+    if (size > shift) {
+      shift = size;
+      widest = static_cast<int>(frame) + 1;
+    }
+  }
+  ASSERT_GE(shift, 4) << "no frame of the find shook the camera enough to see";
+  shots = take_shots("Game_world/scripts/main",
+                     turn + "frames " + std::to_string(widest) + "\nshot shake_during\n");
+  const Shot* shaken = &shots.at("shake_during");
+  const Json& offset = shaken->state["camera_offset"];
+  for (std::size_t i = 0; i < 8; ++i) {
+    const Rect rest = rect_of(before.state["cards"][i]["rect"]);
+    const Rect moved = rect_of(shaken->state["cards"][i]["rect"]);
+    EXPECT_NEAR(moved.x - rest.x, -offset[0].get<double>(), 0.01) << "card " << i;
+    EXPECT_NEAR(moved.y - rest.y, -offset[1].get<double>(), 0.01) << "card " << i;
+  }
+  expect_cards_in_place(*shaken);
+  for (const char* hud : {"Score", "count_down"}) {
+    EXPECT_EQ(shaken->state["elements"][hud]["box"], before.state["elements"][hud]["box"]) << hud;
+  }
+  for (const char* hud : {"Pause", "Add_time", "Time_freeze"}) {
+    const Json& rect = shaken->state["elements"][hud]["rect"];
+    EXPECT_EQ(rect, before.state["elements"][hud]["rect"]) << hud;
+    EXPECT_TRUE(same_area(before.image, shaken->image, rect_of(rect))) << hud << " moved on screen";
   }
 }
 

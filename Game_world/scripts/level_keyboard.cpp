@@ -1,0 +1,30 @@
+// Escape and a window left behind. Neither has rules of its own: each does what a release
+// of `Pause` or `Resume` would do at that moment, through the same handler, and only when
+// that button would answer a click (shown, not held by the screen pause, not disabled).
+// So Escape does nothing at the game over, and a focus lost never resumes a paused board.
+#include "Game_world/scripts/level.h"
+
+namespace game {
+namespace {
+
+bool would_answer(const platform::Button& button) {
+  return button.visible_in_tree() && button.processing() && button.answers_pointer();
+}
+
+}  // namespace
+
+bool Level::on_key(platform::KeyPress press) {
+  if (press.key != platform::Key::Escape || press.alt) return false;
+  if (would_answer(*resume_)) {
+    on_resume();
+  } else if (would_answer(*pause_button_)) {
+    on_pause();
+  }
+  return true;
+}
+
+void Level::on_focus_lost() {
+  if (would_answer(*pause_button_)) on_pause();
+}
+
+}  // namespace game

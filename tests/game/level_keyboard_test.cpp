@@ -1,0 +1,124 @@
+// The keyboard and the window's focus on a level: each key or focus loss must leave the
+// board exactly as the button release it stands for would, and nothing where that button
+// would not answer.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/key.h"
+#include "support/game_harness.h"
+
+namespace {
+
+using test_support::GameHarness;
+
+void key(GameHarness& game, const char* name) {
+  game.screens().key(*platform::parse_key_name(name));
+}
+
+// What a pause or a resume changes, and what it plays.
+struct Outcome {
+  bool paused;
+  bool panel;
+  bool pause_button;
+  std::string score_text;
+  std::vector<std::string> events;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+Outcome after(GameHarness& game, const std::function<void(GameHarness&)>& action) {
+  const std::size_t before = game.events().size();
+  action(game);
+  game.frames(2);
+  const auto& events = game.events();
+  return {game.level().paused,
+          game.element<platform::Element>("pause").visible(),
+          game.element<platform::Element>("Pause").visible(),
+          game.element<platform::Label>("pause/Score_pause").text,
+          {events.begin() + static_cast<std::ptrdiff_t>(before), events.end()}};
+}
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+  out << "paused " << o.paused << ", panel " << o.panel << ", Pause " << o.pause_button << ", [";
+  for (const std::string& event : o.events) out << event << "; ";
+  return out << "]";
+}
+
+TEST(LevelKeyboard, EscapeAndFocusLossDoWhatTheButtonsWould) {
+  using Action = std::function<void(GameHarness&)>;
+  const Action nothing = [](GameHarness&) {};
+  const Action running = [](GameHarness& game) { game.frames(30); };
+  const Action paused = [](GameHarness& game) {
+    game.frames(30);
+    game.release("Pause");
+    game.frames(60);
+  };
+  const Action over = [](GameHarness& game) { game.frames(31 * platform::kFrameHz); };
+  const Action escape = [](GameHarness& game) { key(game, "Escape"); };
+  const Action focus_lost = [](GameHarness& game) { game.screens().focus_lost(); };
+  struct Case {
+    const char* what;
+    Action setup;
+    Action action;
+    Action same_as;
+  };
+  const std::vector<Case> cases = {
+      {"Escape on a running board", running, escape,
+       [](GameHarness& game) { game.release("Pause"); }},
+      {"Escape on the pause panel", paused, escape,
+       [](GameHarness& game) { game.release("pause/Resume"); }},
+      {"a focus lost on a running board", running, focus_lost,
+       [](GameHarness& game) { game.release("Pause"); }},
+      {"a focus lost never resumes", paused, focus_lost, nothing},
+      {"Escape at the game over", over, escape, nothing},
+      {"a focus lost at the game over", over, focus_lost, nothing},
+      {"alt+Escape is not Escape", running,
+       [](GameHarness& game) {
+         game.screens().key({platform::Key::Escape, true});
+       },
+       nothing},
+  };
+  for (const Case& c : cases) {
+    GameHarness by_key;
+    GameHarness by_button;
+    c.setup(by_key);
+    c.setup(by_button);
+    EXPECT_EQ(after(by_key, c.action), after(by_button, c.same_as)) << c.what;
+  }
+}
+
+TEST(LevelKeyboard, EscapeTwiceGoesBackToPlayAndTheCountdownGoesOn) {
+  GameHarness game;
+  game.frames(30);
+  key(game, "Escape");
+  ASSERT_TRUE(game.level().paused);
+  game.frames(5 * platform::kFrameHz);
+  EXPECT_EQ(game.level().countdown_seconds_left, 30);
+  key(game, "Escape");
+  EXPECT_FALSE(game.level().paused);
+  game.frames(30);
+  EXPECT_EQ(game.level().countdown_seconds_left, 29);
+}
+
+TEST(LevelKeyboard, ArrowsAndEnterPlayTheBoardAndOnlyThePanelWhilePaused) {
+  GameHarness game;
+  key(game, "Right");  // enters at the left: the upper left card
+  key(game, "Return");
+  game.frames(20);
+  ASSERT_EQ(game.level().opened().size(), 1U);
+  EXPECT_EQ(game.level().opened()[0]->index, 0);
+
+  key(game, "Escape");
+  ASSERT_TRUE(game.level().paused);
+  game.frames(60);    // the panel has come down
+  key(game, "Down");  // the cards stand still: the focus can only reach the panel
+  const platform::Element* focused = game.screens().focused();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->path(), "pause/Resume");
+  key(game, "space");
+  EXPECT_FALSE(game.level().paused);
+}
+
+}  // namespace
