@@ -17,6 +17,7 @@
 #include "platform/backends/sdl/png_file.h"
 #include "platform/core/json.h"
 #include "support/process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -49,10 +50,14 @@ std::map<std::string, Shot> take_shots(const std::string& screen, const std::str
     names.push_back(line.substr(5));
     expanded += "state\nscreenshot " + (kShotDir / (names.back() + ".png")).string() + "\n";
   }
-  const auto result = test_support::run_program(
-      "memory-run",
-      {"--headless", "--screen", screen, "--seed", std::to_string(seed), "--script", "-"},
-      expanded);
+  // A data folder of its own: the records start at zero and no run touches the user's.
+  const fs::path data = test_support::fresh_temp_dir("memory-run-shots");
+  const auto result =
+      test_support::run_program("memory-run",
+                                {"--headless", "--screen", screen, "--seed", std::to_string(seed),
+                                 "--data-dir", data.string(), "--script", "-"},
+                                expanded);
+  fs::remove_all(data);
   EXPECT_EQ(result.status, 0) << result.err;
   const auto states = result.state_lines();
   std::map<std::string, Shot> shots;
@@ -230,6 +235,35 @@ std::pair<int, int> two_different(const Json& state) {
   return {0, 1};
 }
 
+TEST(Screenshots, MenuShowsEveryTextAndChoice) {
+  const auto shots = take_shots("Game_world/scenes/MainMenu", "frames 2\nshot menu\n");
+  const Shot& menu = shots.at("menu");
+  ASSERT_EQ(menu.state["screen"], "Game_world/scenes/MainMenu");
+  for (const char* text : {"Title", "mode/mode_text", "map/map_text", "Play", "audio/audioText",
+                           "highScore_easy/highScore_easy", "highScore_medium/highScore_medium",
+                           "highScore_hard/highScore_hard"}) {
+    EXPECT_TRUE(has_ink(menu, text));
+  }
+}
+
+// Each map's first board, as the menu's easy settings name them.
+TEST(Screenshots, FreshBoardOfEveryMap) {
+  for (const std::string map : {"forest", "lava", "water", "ice", "air"}) {
+    const auto shots =
+        take_shots("Game_world/scenes/Easy/easy_" + map, "frames 2\nshot board_" + map + "\n");
+    const Shot& board = shots.at("board_" + map);
+    ASSERT_EQ(board.state["level"]["map"], map);
+    for (const Json& face : board.state["level"]["textures"]) {
+      std::string path = face;
+      std::transform(path.begin(), path.end(), path.begin(), ::tolower);
+      EXPECT_NE(path.find("/" + map + "/"), std::string::npos) << map << " dealt " << path;
+    }
+    expect_board_layout(board);
+    expect_cards_in_place(board);
+    EXPECT_TRUE(has_ink(board, "count_down")) << map;
+  }
+}
+
 TEST(Screenshots, FreshBoardAndTwoCardsUp) {
   auto shots = take_shots("Game_world/scripts/main", "frames 2\nshot board_main\n");
   const Shot& fresh = shots.at("board_main");
@@ -316,9 +350,13 @@ TEST(Screenshots, CameraOffsetMovesTheBoardAndNotTheHud) {
                            "\nrelease card:" + std::to_string(pair[1]) + "\n";
   std::string probe = turn;
   for (int frame = 0; frame < 30; ++frame) probe += "frames 1\nstate\n";
-  const auto probed = test_support::run_program(
-      "memory-run",
-      {"--headless", "--screen", "Game_world/scripts/main", "--seed", "7", "--script", "-"}, probe);
+  const fs::path data = test_support::fresh_temp_dir("memory-run-shots");
+  const auto probed =
+      test_support::run_program("memory-run",
+                                {"--headless", "--screen", "Game_world/scripts/main", "--seed", "7",
+                                 "--data-dir", data.string(), "--script", "-"},
+                                probe);
+  fs::remove_all(data);
   int widest = -1;
   double shift = 0;
   const auto lines = probed.state_lines();

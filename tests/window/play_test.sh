@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Plays the real game in a window on a private X server as a person would: picks hard and
+# air on the menu with xdotool clicks at the buttons' real places (read from a state line),
+# starts the level, turns two cards by clicking them, presses Escape, and checks that the
+# pause panel came down. The window's own screenshot is kept under the build tree.
+set -euo pipefail
+bin_dir=$1
+shot_dir="$bin_dir/../screenshots"
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  exec 3>&- 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$1"
+  echo "--- stderr:"
+  cat "$work/err"
+  exit 1
+}
+
+# A display number no one else uses: the first free one from 90 up.
+display=90
+while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+# No desktop session: without a bus address libdbus leaks on its failed autolaunch.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+
+mkfifo "$work/script"
+SDL_AUDIODRIVER=dummy "$bin_dir/memory-run" --script "$work/script" --data-dir "$work/data" \
+  >"$work/out" 2>"$work/err" &
+app_pid=$!
+exec 3>"$work/script"
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name "^Memory Run$" 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  sleep 0.05
+done
+[[ -n "$window" ]] || fail "no window appeared"
+
+# Asks for a state line and waits until it has been written.
+state_count=0
+state() {
+  state_count=$((state_count + 1))
+  echo "state" >&3
+  for _ in $(seq 100); do
+    [[ $(grep -c '^{' "$work/out" || true) -ge $state_count ]] && break
+    sleep 0.05
+  done
+  last_state=$(grep '^{' "$work/out" | sed -n "${state_count}p")
+  [[ -n "$last_state" ]] || fail "no state line came"
+}
+
+# Asks for state lines until the lines since the call match a bash regex, for 15 s at most;
+# the events of a state line are those since the one before, so all of them are searched.
+wait_for() {
+  local pattern=$1 what=$2 since=$state_count seen
+  for _ in $(seq 75); do
+    state
+    seen=$(grep '^{' "$work/out" | sed -n "$((since + 1)),\$p")
+    [[ "$seen" =~ $pattern ]] && return 0
+    sleep 0.2
+  done
+  fail "$what: $last_state"
+}
+
+# The centre of an element's hit area, "X Y", from the last state line's "rect".
+centre_of() {
+  local pattern="\"$1\":\{[^}]*\"rect\":\[([-0-9.]+),([-0-9.]+),([-0-9.]+),([-0-9.]+)\]"
+  [[ "$last_state" =~ $pattern ]] || fail "no rect for $1 in: $last_state"
+  awk -v x="${BASH_REMATCH[1]}" -v y="${BASH_REMATCH[2]}" -v w="${BASH_REMATCH[3]}" \
+    -v h="${BASH_REMATCH[4]}" 'BEGIN { printf "%d %d", x + w / 2, y + h / 2 }'
+}
+
+click_at() {
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" $1 click 1
+  sleep 0.15
+}
+
+wait_for '"screen":"Game_world/scenes/MainMenu"' "not on the menu"
+mode=$(centre_of mode)
+map=$(centre_of map)
+play=$(centre_of Play)
+for _ in 1 2; do click_at "$mode"; done
+for _ in 1 2 3 4; do click_at "$map"; done
+wait_for '"map":"air".*"mode":"hard"' "the menu did not take the clicks"
+
+click_at "$play"
+wait_for '"config":"hard_air"' "hard_air did not start"  # behind the scene transition's fade
+
+first=$(centre_of "card:0/Button")
+second=$(centre_of "card:1/Button")
+click_at "$first"
+click_at "$second"
+wait_for '"anim card:0/Animator turn_over".*"anim card:1/Animator turn_over"' \
+  "the two cards did not turn over"
+
+# The keyboard goes to the window under the pointer, which is still over the board.
+xdotool key --clearmodifiers Escape
+wait_for '"pause":\{[^}]*"visible":true.*"paused":true' "Escape did not bring the pause panel"
+
+mkdir -p "$shot_dir"
+echo "screenshot $shot_dir/window_pause.png" >&3
+echo "quit" >&3
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "exit status $status"
+[[ "$(head -c 4 "$shot_dir/window_pause.png" | tail -c 3)" == "PNG" ]] || fail "no screenshot"
+echo "played the menu, a board and the pause panel in the window"
