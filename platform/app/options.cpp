@@ -1,6 +1,7 @@
 #include "platform/app/options.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -11,6 +12,24 @@ std::optional<std::uint64_t> parse_seed(const std::string& text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
   return value;
+}
+
+// "WxH", each side within what a display can show and no smaller than the game can use.
+std::optional<std::pair<int, int>> parse_size(const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const auto side = [](std::string_view part, int least) -> std::optional<int> {
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    if (part.empty() || ec != std::errc{} || ptr != part.data() + part.size()) return std::nullopt;
+    if (value < least || value > 16384) return std::nullopt;
+    return value;
+  };
+  const std::string_view all(text);
+  const auto width = side(all.substr(0, x), 320);
+  const auto height = side(all.substr(x + 1), 240);
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
 }
 
 }  // namespace
@@ -24,8 +43,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
       inline_value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
-    const bool takes_value =
-        arg == "--script" || arg == "--screen" || arg == "--data-dir" || arg == "--seed";
+    const bool takes_value = arg == "--script" || arg == "--screen" || arg == "--data-dir" ||
+                             arg == "--seed" || arg == "--size";
     if (!takes_value && inline_value) return "option " + arg + " takes no value";
     std::string value;
     if (takes_value) {
@@ -53,6 +72,10 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
     } else if (arg == "--seed") {
       options.seed = parse_seed(value);
       if (!options.seed) return "option --seed needs a whole number from 0 up, not '" + value + "'";
+    } else if (arg == "--size") {
+      options.size = parse_size(value);
+      if (!options.size)
+        return "option --size needs WIDTHxHEIGHT, at least 320x240, not '" + value + "'";
     } else {
       return "unknown option '" + arg + "' (try --help)";
     }
@@ -70,6 +93,7 @@ std::string usage_text(const std::string& executable) {
          "  --screen PATH     the first screen, by its resource path\n"
          "  --data-dir DIR    where highscore.json lives (default: the per-user data folder)\n"
          "  --seed N          seed the random generator from N, N+1, ... (reproducible boards)\n"
+         "  --size WxH        the window's first size, and the view's when headless (1280x720)\n"
          "  --help            show this text\n"
          "  --version         show the version\n"
          "\n"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Options {
   std::optional<std::string> screen;
   std::optional<std::string> data_dir;
   std::optional<std::uint64_t> seed;
+  std::optional<std::pair<int, int>> size;  // the window's first size; headless, the view's
   bool help = false;
   bool version = false;
 };

@@ -31,6 +31,11 @@ namespace fs = std::filesystem;
 
 constexpr Vec2 kWindowSize{1280, 720};
 
+Vec2 window_size(const Options& options) {
+  if (!options.size) return kWindowSize;
+  return {static_cast<double>(options.size->first), static_cast<double>(options.size->second)};
+}
+
 // Where an installed program keeps its images and sounds, relative to its own folder.
 #ifndef MEMORY_RUN_ASSETS_FROM_BIN
 #define MEMORY_RUN_ASSETS_FROM_BIN "../share/games/memory-run"
@@ -97,7 +102,7 @@ void start_first_screen(Platform& platform, const AppConfig& config, const std::
 int run_headless(const Options& options, const AppConfig& config, const std::string& first,
                  const fs::path& assets, std::istream* script) {
   HeadlessBackend backend(
-      kWindowSize,
+      window_size(options),
       [assets](const DrawList& frame, Vec2 size, const std::string& file) {
         return sdl::write_png_software(frame, size, assets, file);
       },
@@ -124,7 +129,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
       return fail_usage(config.executable, "cannot read script " + *options.script);
   }
   std::string error;
-  auto window = sdl::SdlWindow::open(config.title, kWindowSize, assets, error);
+  auto window = sdl::SdlWindow::open(config.title, window_size(options), assets, error);
   if (!window) {
     if (script_fd > 0) close(script_fd);
     std::fprintf(stderr, "%s: %s\n", config.executable.c_str(), error.c_str());

@@ -94,6 +94,8 @@ bool WindowLoop::dispatch(const std::vector<InputEvent>& events) {
       case InputEvent::Kind::Quit:
         return false;
       case InputEvent::Kind::Resized:
+        platform_.screens().viewport_changed();
+        break;
       case InputEvent::Kind::Exposed:
         break;
     }

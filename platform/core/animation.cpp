@@ -7,6 +7,27 @@
 #include "platform/core/tween.h"
 
 namespace platform {
+namespace {
+
+// The share of the way from one key to the next at `share` of the time between them.
+double eased(Interpolation interpolation, double share) {
+  switch (interpolation) {
+    case Interpolation::EaseIn:
+      return share * share * share;
+    case Interpolation::EaseOut:
+      return 1 - std::pow(1 - share, 3);
+    case Interpolation::BackOut: {
+      // The usual overshoot constant: about 10% past the key at its widest.
+      constexpr double kOvershoot = 1.70158;
+      const double rest = share - 1;
+      return 1 + rest * rest * ((kOvershoot + 1) * rest + kOvershoot);
+    }
+    default:
+      return share;
+  }
+}
+
+}  // namespace
 
 double Track::value_at(Micros t) const {
   if (keys.empty()) return 0;
@@ -24,10 +45,13 @@ double Track::value_at(Micros t) const {
     case Interpolation::Sine:
       return ease_sine_in_out(prev->value, next->value, into, span);
     case Interpolation::Linear:
+    case Interpolation::EaseIn:
+    case Interpolation::EaseOut:
+    case Interpolation::BackOut:
       break;
   }
-  return prev->value +
-         (next->value - prev->value) * static_cast<double>(into) / static_cast<double>(span);
+  const double share = eased(interpolation, static_cast<double>(into) / static_cast<double>(span));
+  return prev->value + (next->value - prev->value) * share;
 }
 
 void apply_property(Element& element, Property property, double value) {

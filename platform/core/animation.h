@@ -16,6 +16,9 @@ enum class Interpolation {
   Linear,
   Discrete,  // holds each key's value until the next key
   Sine,      // ease in and out between keys
+  EaseIn,    // cubic: sets off slowly, arrives at full speed (a card closing to its edge)
+  EaseOut,   // cubic: sets off at full speed, settles gently (a card opening)
+  BackOut,   // overshoots the next key a little and settles back on it (a panel landing)
 };
 
 struct Keyframe {

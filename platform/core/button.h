@@ -1,6 +1,7 @@
 #pragma once
 // A button reports its release: a press and a release both inside it. Its position is its
-// upper-left corner; it shows an image, or a rounded colour with its text.
+// upper-left corner; it shows an image, or a rounded colour with its text, and may carry an
+// icon beside the text or above it.
 #include <string>
 
 #include "platform/core/element.h"
@@ -20,6 +21,10 @@ class Button : public Element {
   int text_size_px = 28;
   Color color{60, 110, 200, 255};
   Color text_color{255, 255, 255, 255};
+  Color outline{0, 0, 0, 0};  // a rim just outside the button; none while transparent
+  std::string icon;           // path of a square image shown with the text; empty for none
+  double icon_size_px = 32;
+  bool icon_above = false;  // the icon over the text, for a narrow button; else left of it
   bool disabled = false;
   InputFilter filter = InputFilter::Stop;
 
@@ -33,6 +38,9 @@ class Button : public Element {
 
  protected:
   void on_attached() override;
+
+ private:
+  Rect draw_icon(DrawList& out, const Transform& at) const;
 };
 
 }  // namespace platform

@@ -99,7 +99,8 @@ class Element {
   Vec2 scale{1, 1};  // applies to the content and the children, about `position`
   double alpha = 1;  // multiplies down the tree
   int z = 0;         // draw order, relative to the parent's
-  int layer = 0;     // 0: the world (moved by the camera); N > 0: overlay N above it; 0 inherits
+  int layer = 0;     // 0: the world (moved by the camera); N > 0: overlay N above it, N < 0: an
+                     // underlay below it; neither moves with the camera; 0 inherits
   PauseMode pause_mode = PauseMode::Inherit;
 
   /// False while the screen pause holds this element.

@@ -5,11 +5,22 @@
 
 namespace platform {
 
+namespace {
+
+constexpr double kOutlinePx = 3;
+
+}  // namespace
+
 void Panel::draw(DrawList& out, const Transform& at) const {
-  Color shown = color;
-  shown.a = static_cast<std::uint8_t>(std::lround(std::clamp(color.a * at.alpha, 0.0, 255.0)));
-  out.commands.emplace_back(
-      DrawRect{at.apply(local_rect()), shown, corner_radius * std::min(at.scale.x, at.scale.y)});
+  const Rect rect = at.apply(local_rect());
+  const double factor = std::min(at.scale.x, at.scale.y);
+  if (outline.a > 0) {
+    const double rim = kOutlinePx * factor;
+    const Rect around{rect.x - rim, rect.y - rim, rect.w + 2 * rim, rect.h + 2 * rim};
+    out.commands.emplace_back(
+        DrawRect{around, faded(outline, at.alpha), (corner_radius + kOutlinePx) * factor});
+  }
+  out.commands.emplace_back(DrawRect{rect, faded(color, at.alpha), corner_radius * factor});
 }
 
 }  // namespace platform

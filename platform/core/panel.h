@@ -1,6 +1,6 @@
 #pragma once
-// A plain rectangle of colour. By default it takes the pointer, so nothing under it is
-// clicked through it.
+// A plain rectangle of colour, with an optional rim. By default it takes the pointer, so
+// nothing under it is clicked through it.
 #include "platform/core/element.h"
 
 namespace platform {
@@ -13,6 +13,7 @@ class Panel : public Element {
   Vec2 size;
   Color color;
   double corner_radius = 0;
+  Color outline{0, 0, 0, 0};  // a rim just outside the panel; none while transparent
   InputFilter filter = InputFilter::Stop;
 
   InputFilter input_filter() const override { return filter; }

@@ -25,8 +25,8 @@ void ProgressBar::draw(DrawList& out, const Transform& at) const {
       DrawRect{at.apply(Rect{0, 0, size.x, size.y}), faded(back, at.alpha), radius});
   const double filled = size.x * ratio();
   if (filled <= 0) return;
-  out.commands.emplace_back(
-      DrawRect{at.apply(Rect{0, 0, filled, size.y}), faded(fill, at.alpha), radius});
+  out.commands.emplace_back(DrawRect{at.apply(Rect{0, 0, filled, size.y}),
+                                     faded(warning_shown() ? warning : fill, at.alpha), radius});
 }
 
 void ProgressBar::describe(Json& out) const {

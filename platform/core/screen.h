@@ -29,6 +29,8 @@ class Screen : public Element {
   }
   /// The window lost the keyboard focus or was minimised: the player has turned away.
   virtual void on_focus_lost() {}
+  /// The visible rectangle has changed size since the screen was made or last told.
+  virtual void on_viewport_changed(Vec2 viewport) { (void)viewport; }
   /// Adds the screen's own members to a state line ("level", "menu", ...).
   virtual void describe_screen(Json& out) const { (void)out; }
 

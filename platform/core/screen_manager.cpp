@@ -240,6 +240,13 @@ std::vector<Element*> ScreenManager::input_targets(Vec2 pos) const {
   return targets;
 }
 
+void ScreenManager::viewport_changed() {
+  if (!enter("viewport_changed")) return;
+  if (current_) current_->on_viewport_changed(platform_.viewport());
+  apply_pending();
+  busy_ = false;
+}
+
 void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
   if (!enter("pointer")) return;
   dispatch_pointer(phase, pos);

@@ -50,6 +50,9 @@ class ScreenManager {
   }
   const std::vector<std::unique_ptr<Element>>& overlays() const { return overlays_; }
 
+  /// The backend's visible rectangle has changed: the current screen lays out anew. Refused,
+  /// like the other entry points, from inside a handler.
+  void viewport_changed();
   /// Offers a pointer press or release to the elements under it, topmost first.
   void pointer(PointerEvent::Phase phase, Vec2 pos);
   /// Inside an input handler: the event reaches no further element.

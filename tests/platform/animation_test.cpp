@@ -32,11 +32,26 @@ TEST(Track, ValueAtFollowsItsInterpolation) {
       {Interpolation::Sine, 200, 20},  // the curve's midpoint is the straight line's
       {Interpolation::Sine, 150, 10 + 20 * (1 - std::cos(std::numbers::pi / 4)) / 2},
       {Interpolation::Sine, 500, 0},
+      {Interpolation::EaseIn, 200, 10 + 20 * 0.125},  // a quarter of the way at half time
+      {Interpolation::EaseOut, 200, 10 + 20 * 0.875},
+      {Interpolation::EaseOut, 300, 30},  // each segment ends on its key
+      {Interpolation::BackOut, 300, 30},
+      {Interpolation::BackOut, 500, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.interpolation) << " at " << c.t);
     EXPECT_NEAR(track(c.interpolation).value_at(c.t), c.expected, 1e-9);
   }
+}
+
+// A landing panel passes its rest and comes back: past the key before the end, on it after.
+TEST(Track, BackOutOvershootsAndSettles) {
+  const Track land{"", Property::PositionY, Interpolation::BackOut, {{0, 0}, {100, 100}}};
+  double widest = 0;
+  for (Micros t = 0; t <= 100; ++t) widest = std::max(widest, land.value_at(t));
+  EXPECT_GT(widest, 105);
+  EXPECT_LT(widest, 115);
+  EXPECT_DOUBLE_EQ(land.value_at(100), 100);
 }
 
 TEST(Track, KeysAtTheSameTimeJumpWithoutDividingByZero) {

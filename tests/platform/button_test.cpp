@@ -83,6 +83,53 @@ TEST(Button, WithAnImageDrawsTheImageInsteadOfTheColour) {
   EXPECT_EQ(image.alpha, 0.25);
 }
 
+// The icon and the text share the button without overlapping: beside it the text box
+// starts right of the icon, above it the text box starts below it; alone it is centred.
+TEST(Button, AnIconLeavesTheTextTheRestOfTheButton) {
+  const auto parts = [](bool above, std::string text) {
+    Button button("Go", {120, 100});
+    button.icon = "ui/go.png";
+    button.icon_size_px = 40;
+    button.icon_above = above;
+    button.text = std::move(text);
+    DrawList out;
+    button.draw(out, Transform{{0, 0}, {1, 1}, 1});
+    return out;
+  };
+  const DrawList beside = parts(false, "Go");
+  ASSERT_EQ(beside.commands.size(), 3u);
+  const Rect icon = std::get<DrawImage>(beside.commands[1]).rect;
+  const Rect text = std::get<DrawText>(beside.commands[2]).box;
+  EXPECT_EQ((Vec2{icon.w, icon.h}), (Vec2{40, 40}));
+  EXPECT_DOUBLE_EQ(icon.y + icon.h / 2, 50);
+  EXPECT_GE(text.x, icon.x + icon.w);
+  EXPECT_LE(text.x + text.w, 120);
+
+  const DrawList above = parts(true, "Go");
+  const Rect top = std::get<DrawImage>(above.commands[1]).rect;
+  const Rect below = std::get<DrawText>(above.commands[2]).box;
+  EXPECT_DOUBLE_EQ(top.x + top.w / 2, 60);
+  EXPECT_GE(below.y, top.y + top.h);
+  EXPECT_LE(below.y + below.h, 100);
+
+  const DrawList alone = parts(false, "");
+  ASSERT_EQ(alone.commands.size(), 2u);
+  EXPECT_EQ(std::get<DrawImage>(alone.commands[1]).rect.centre(), (Vec2{60, 50}));
+}
+
+TEST(Button, AnOutlineIsARimDrawnUnderTheButton) {
+  Button button("Go", {100, 50});
+  button.outline = {255, 255, 255, 200};
+  DrawList out;
+  button.draw(out, Transform{{10, 10}, {1, 1}, 1});
+  ASSERT_EQ(out.commands.size(), 2u);
+  const Rect rim = std::get<DrawRect>(out.commands[0]).rect;
+  const Rect face = std::get<DrawRect>(out.commands[1]).rect;
+  EXPECT_LT(rim.x, face.x);
+  EXPECT_GT(rim.x + rim.w, face.x + face.w);
+  EXPECT_EQ(std::get<DrawRect>(out.commands[1]).color.r, button.color.r);
+}
+
 TEST(Button, DescribesDisabledOnlyWhenItIsAndTextOnlyWhenThereIsSome) {
   Button button("Go", {100, 50});
   Json out;
@@ -104,9 +151,12 @@ TEST(Button, AnImageIsDecodedWhenTheButtonJoinsAScreen) {
   auto plain = std::make_unique<Button>("Plain", Vec2{10, 10});
   auto pictured = std::make_unique<Button>("Card", Vec2{10, 10});
   pictured->image = "cards/back.png";
+  auto iconed = std::make_unique<Button>("Pause", Vec2{10, 10});
+  iconed->icon = "ui/pause.png";
   screen.add_child(std::move(plain));
   screen.add_child(std::move(pictured));
-  EXPECT_EQ(checked, std::vector<std::string>{"cards/back.png"});
+  screen.add_child(std::move(iconed));
+  EXPECT_EQ(checked, (std::vector<std::string>{"cards/back.png", "ui/pause.png"}));
 }
 
 }  // namespace

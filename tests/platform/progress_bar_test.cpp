@@ -45,5 +45,24 @@ TEST(ProgressBar, DrawsTheBackThenTheFilledShare) {
   EXPECT_EQ(out.commands.size(), 1u);
 }
 
+TEST(ProgressBar, TheFillTakesTheWarningColourAtAndBelowItsThreshold) {
+  ProgressBar bar("Time", {200, 20});
+  bar.max_value = 30;
+  bar.warn_at_or_below = 5;
+  const auto fill_of = [&bar](double value) {
+    bar.value = value;
+    DrawList out;
+    bar.draw(out, Transform{});
+    return std::get<DrawRect>(out.commands.back()).color;
+  };
+  EXPECT_EQ(fill_of(6).r, bar.fill.r);
+  EXPECT_EQ(fill_of(5).r, bar.warning.r);
+  EXPECT_EQ(fill_of(1).r, bar.warning.r);
+  // No threshold set: never a warning.
+  ProgressBar plain("Plain", {200, 20});
+  plain.value = -1000;
+  EXPECT_FALSE(plain.warning_shown());
+}
+
 }  // namespace
 }  // namespace platform

@@ -108,6 +108,9 @@ TEST(ScriptedPlay, BadCommandLinesExitWithStatusTwoAndDoNothingElse) {
       {"--seed"},
       {"--seed", "-4"},
       {"--seed", "x1"},
+      {"--size", "800"},
+      {"--size", "100x100"},
+      {"--size", "800x600x2"},
       {"--headless", "--screen", "Game_world/Nothing"},
       {"--script", "/nonexistent/script"}};
   for (const auto& args : cases) {
@@ -116,6 +119,14 @@ TEST(ScriptedPlay, BadCommandLinesExitWithStatusTwoAndDoNothingElse) {
     EXPECT_TRUE(result.out.empty());
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
   }
+}
+
+TEST(ScriptedPlay, SizeSetsTheHeadlessView) {
+  std::vector<std::string> args = kHeadless;
+  args.insert(args.end(), {"--size", "800x600"});
+  const auto result = run_program("memory-run-testbed", args, "state\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(last_state(result)["viewport"], Json::array({800, 600}));
 }
 
 TEST(ScriptedPlay, HelpAndVersionAnswer) {
