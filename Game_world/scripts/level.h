@@ -5,6 +5,7 @@
 //
 // The class is split by concern:
 //   level_layout.cpp      the elements, their look and their connections
+//   level_arrange.cpp     where they stand for the window's size, and what moves them
 //   level_start.cpp       the start sequence and the deal
 //   level_resolution.cpp  two open cards: find or miss, the streak feedback
 //   level_countdown.cpp   the countdown, the board clear, the game over and its buttons
@@ -21,6 +22,7 @@
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
 #include "platform/core/camera.h"
+#include "platform/core/image.h"
 #include "platform/core/label.h"
 #include "platform/core/panel.h"
 #include "platform/core/progress_bar.h"
@@ -66,6 +68,7 @@ class Level : public platform::Screen {
   void describe_screen(platform::Json& out) const override;
   bool on_key(platform::KeyPress press) override;
   void on_focus_lost() override;
+  void on_viewport_changed(platform::Vec2 viewport) override;
 
   // Pair resolution.
   void shake();
@@ -91,11 +94,25 @@ class Level : public platform::Screen {
   const std::vector<Card*>& opened() const { return open_cards; }
 
  private:
-  void build_hud(platform::Vec2 viewport);
-  void build_menu_layer(platform::Vec2 viewport);
+  // What only shows: the backdrop, the mat under the board, the HUD's pills, the dims.
+  struct Decor {
+    platform::Image* backdrop = nullptr;
+    platform::Panel* veil = nullptr;
+    platform::Panel* mat = nullptr;
+    platform::Panel* score_pill = nullptr;
+    platform::Label* score_caption = nullptr;
+    platform::Panel* timer_pill = nullptr;
+    platform::Panel* pause_dim = nullptr;
+    platform::Panel* game_over_dim = nullptr;
+  };
+
+  void build_backdrop();
+  void build_hud();
+  void build_menu_layer();
   void build_timers();
-  void build_power_ups(platform::Vec2 viewport);
-  void build_animators(platform::Vec2 viewport);
+  void build_power_ups();
+  /// Places every element for this visible rectangle, the dealt cards included.
+  void lay_out(platform::Vec2 viewport);
 
   void deal();
   void check();
@@ -126,6 +143,7 @@ class Level : public platform::Screen {
   std::vector<Card*> dealt_;
   std::vector<Card*> open_cards;  // turned over since the last resolution; may repeat one
 
+  Decor decor_;
   platform::Camera* camera_ = nullptr;
   platform::Label* score_ = nullptr;
   platform::Label* count_down_ = nullptr;

@@ -2,6 +2,7 @@
 // of this screen) or out of time (the game-over panel, and the run is over).
 #include "Game_world/scenes/card.h"
 #include "Game_world/scripts/level.h"
+#include "Game_world/scripts/level_look.h"
 #include "platform/core/platform.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void Level::countdown_tick() {
     countdown_timer_->stop();
   }
   time_bar_->value = countdown_seconds_left;
+  count_down_->color = time_bar_->warning_shown() ? look::kWarningText : look::kText;
 }
 
 void Level::set_paused(bool value) {

@@ -4,6 +4,7 @@
 
 #include "Game_world/scenes/card.h"
 #include "Game_world/scripts/level.h"
+#include "Game_world/scripts/level_look.h"
 #include "platform/core/platform.h"
 
 namespace game {
@@ -43,7 +44,7 @@ void Level::deal() {
       std::unique_ptr<Card>& made = deck[static_cast<std::size_t>(index)];
       made->set_name("card:" + std::to_string(index));
       made->index = index;
-      made->position = {viewport.x / 2 - 220 + 150.0 * col, viewport.y / 2 - 100 + 250.0 * row};
+      made->position = look::card_centre(viewport, row, col);
       auto& card = static_cast<Card&>(add_child(std::move(made)));
       // The list is replaced at every resolution: append to the one held now.
       card.turned_over.connect([this](Card& turned) {

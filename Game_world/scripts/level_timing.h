@@ -19,5 +19,7 @@ inline constexpr Micros kFeedbackFadeMicros = 1'000'000;  // the streak text in 
 inline constexpr Micros kPanelMoveMicros = 400'000;       // panels dropping or pulling up
 inline constexpr Micros kFreezeMicros = 5'000'000;        // one Time_freeze holds the countdown
 inline constexpr int kAddTimeSeconds = 5;
+// The time bar turns to its warning colour for the last seconds of a board.
+inline constexpr int kWarningSeconds = 5;
 
 }  // namespace game::timing

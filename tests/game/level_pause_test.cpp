@@ -2,6 +2,7 @@
 // neither reaches past the board it was used on.
 #include <gtest/gtest.h>
 
+#include "Game_world/scripts/level_look.h"
 #include "Game_world/scripts/level_timing.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
@@ -56,7 +57,8 @@ TEST(LevelPauseTest, PauseThenResumeKeepsTheBoardAndTheRestOfTheSecond) {
   game.frames(10 * kSecond);
   // "dropdown" ran to its end under the pause, the panel centred; the board did not move.
   EXPECT_FALSE(game.element<platform::Animator>("GUI_Anim").playing());
-  EXPECT_EQ(game.element<platform::Element>("pause").position.y, (720 - 300) / 2);
+  EXPECT_EQ(game.element<platform::Element>("pause").position.y,
+            (720 - game::look::kPanelSize.y) / 2);
   EXPECT_EQ(game.level().countdown_seconds_left, 28);
   EXPECT_EQ(countdown(game).time_left(), 500'000);
   EXPECT_EQ(game.level().cards.size(), 6U);

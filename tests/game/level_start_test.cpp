@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Game_world/scripts/main.h"
+#include "platform/core/button.h"
 #include "platform/core/label.h"
 #include "support/game_harness.h"
 
@@ -94,6 +95,23 @@ TEST(LevelStartTest, FirstBoardShowsScoreZeroAndTheFullTime) {
   EXPECT_FALSE(game.element<platform::Element>("GameOver").visible());
   EXPECT_FALSE(game.element<platform::Element>("pause").visible());
   EXPECT_EQ(game.count_events("anim "), 0);  // nothing plays on the cards at the start
+}
+
+// A window that changes size keeps the board centred by the same rule, in the new view,
+// and moves the HUD with it: the Pause button stays at the right edge.
+TEST(LevelStartTest, AResizedWindowPlacesTheBoardAndTheHudAnew) {
+  GameHarness game;
+  game.backend().set_viewport({801, 600});
+  game.screens().viewport_changed();
+  for (int index = 0; index < 8; ++index) {
+    const int row = index / 4;
+    const int col = index % 4;
+    EXPECT_EQ(game.card(index).position,
+              (platform::Vec2{400.5 - 220 + 150.0 * col, 300 - 100 + 250.0 * row}));
+  }
+  const platform::Rect pause = game.element<platform::Button>("Pause").screen_rect();
+  EXPECT_NEAR(pause.x + pause.w, 801, 20);
+  EXPECT_GT(pause.x, 400);
 }
 
 }  // namespace

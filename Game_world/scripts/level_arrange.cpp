@@ -1,0 +1,153 @@
+// Where the level screen's elements stand for the current visible rectangle, and the
+// animations that move them, whose keys depend on it. Run when the screen is made and
+// again whenever the window changes size; the cards go back where the deal's rule puts
+// them for the new size, so the board stays centred.
+#include "Game_world/scenes/card.h"
+#include "Game_world/scripts/level.h"
+#include "Game_world/scripts/level_look.h"
+#include "Game_world/scripts/level_timing.h"
+
+namespace game {
+namespace {
+
+using platform::Animation;
+using platform::Interpolation;
+using platform::Keyframe;
+using platform::Micros;
+using platform::Property;
+using platform::Rect;
+using platform::Track;
+using platform::Vec2;
+
+constexpr Vec2 kBackdropSize{1280, 720};  // as the generator paints them
+
+Track track(std::string target, Property property, Interpolation interpolation,
+            std::vector<Keyframe> keys) {
+  return Track{std::move(target), property, interpolation, std::move(keys)};
+}
+
+void place(platform::Element& element, Rect rect) { element.position = {rect.x, rect.y}; }
+
+// The view darkens while a panel comes, and clears while it goes.
+Track dim_fade(std::string dim, bool in) {
+  constexpr Micros kEnd = timing::kPanelMoveMicros;
+  return track(std::move(dim), Property::Alpha, Interpolation::Linear,
+               in ? std::vector<Keyframe>{{0, 0}, {kEnd / 2, 1}}
+                  : std::vector<Keyframe>{{kEnd / 2, 1}, {kEnd, 0}});
+}
+
+Track shown(std::string target, bool stays) {
+  return track(std::move(target), Property::Visible, Interpolation::Discrete,
+               stays ? std::vector<Keyframe>{{0, 1}}
+                     : std::vector<Keyframe>{{0, 1}, {timing::kPanelMoveMicros, 0}});
+}
+
+// The game-over panel drops a little, lands with a small overshoot and fades in; it is
+// shown before the animation starts, and the first key puts it where the drop begins.
+Animation gameover(Vec2 rest) {
+  constexpr Micros kEnd = timing::kPanelMoveMicros;
+  constexpr double kDropPx = 120;
+  Animation animation;
+  animation.length = kEnd;
+  animation.tracks = {
+      shown("GameOver", true),
+      shown("GameOverDim", true),
+      dim_fade("GameOverDim", true),
+      track("GameOver", Property::Alpha, Interpolation::EaseOut, {{0, 0}, {kEnd / 2, 1}}),
+      track("GameOver", Property::PositionY, Interpolation::BackOut,
+            {{0, rest.y - kDropPx}, {kEnd, rest.y}}),
+  };
+  return animation;
+}
+
+// The pause panel comes down from above the view and lands; it goes back up there,
+// gathering speed as it leaves.
+Animation pause_panel_move(Vec2 rest, bool down) {
+  constexpr Micros kEnd = timing::kPanelMoveMicros;
+  const double above = -look::kPanelSize.y - 8;  // its rim out of view too
+  Animation animation;
+  animation.length = kEnd;
+  animation.tracks = {
+      shown("pause", down),
+      shown("PauseDim", down),
+      dim_fade("PauseDim", down),
+      track("pause", Property::PositionY, down ? Interpolation::BackOut : Interpolation::EaseIn,
+            {{0, down ? above : rest.y}, {kEnd, down ? rest.y : above}}),
+  };
+  return animation;
+}
+
+// The streak text rises a little as it comes in, holds, and fades where it stopped.
+Animation fade_in_and_out(double rest_y, double rise_px) {
+  constexpr Micros kEnd = timing::kFeedbackFadeMicros;
+  Animation animation;
+  animation.length = kEnd;
+  animation.tracks = {
+      track("feedBack", Property::Alpha, Interpolation::Linear,
+            {{0, 0}, {kEnd / 5, 1}, {kEnd * 7 / 10, 1}, {kEnd, 0}}),
+      track("feedBack", Property::PositionY, Interpolation::EaseOut,
+            {{0, rest_y + rise_px}, {kEnd * 2 / 5, rest_y}}),
+  };
+  return animation;
+}
+
+void fit(platform::Label& label, Rect rect) {
+  place(label, rect);
+  label.size = {rect.w, rect.h};
+}
+
+void fit(platform::Button& button, Rect rect) {
+  place(button, rect);
+  button.size = {rect.w, rect.h};
+}
+
+void fit(platform::Panel& panel, Rect rect) {
+  place(panel, rect);
+  panel.size = {rect.w, rect.h};
+}
+
+}  // namespace
+
+void Level::on_viewport_changed(Vec2 viewport) { lay_out(viewport); }
+
+void Level::lay_out(Vec2 viewport) {
+  const look::HudLayout layout = look::hud_layout(viewport);
+  const Rect backdrop = look::cover(viewport, kBackdropSize);
+  place(*decor_.backdrop, backdrop);
+  decor_.backdrop->size = {backdrop.w, backdrop.h};
+  const Rect view{0, 0, viewport.x, viewport.y};
+  for (platform::Panel* whole : {decor_.veil, decor_.pause_dim, decor_.game_over_dim}) {
+    fit(*whole, view);
+  }
+  fit(*decor_.mat, layout.mat);
+  fit(*decor_.score_pill, layout.score_pill);
+  fit(*decor_.score_caption, layout.score_caption);
+  fit(*score_, layout.score);
+  fit(*decor_.timer_pill, layout.timer_pill);
+  fit(*count_down_, layout.count_down);
+  place(*time_bar_, layout.time_bar);
+  time_bar_->size = {layout.time_bar.w, layout.time_bar.h};
+  fit(*feed_back_, layout.feed_back);
+  feed_back_->text_size_px = layout.feed_back_text_px;
+  fit(*pause_button_, layout.pause);
+  platform::Button* const power_ups[] = {add_time_, time_freeze_, eye_spy_};
+  for (std::size_t i = 0; i < layout.power_ups.size(); ++i) {
+    fit(*power_ups[i], layout.power_ups[i]);
+    power_ups[i]->icon_above = layout.power_up_icon_above;
+    power_ups[i]->text_size_px = layout.power_up_text_px;
+  }
+  const Vec2 panel_at{layout.panel.x, layout.panel.y};
+  // A panel on its way keeps moving: its animation sets its height at the next step.
+  place(*pause_panel_, layout.panel);
+  place(*game_over_, layout.panel);
+  gui_anim_->add_animation("gameover", gameover(panel_at));
+  gui_anim_->add_animation("dropdown", pause_panel_move(panel_at, true));
+  gui_anim_->add_animation("pullup", pause_panel_move(panel_at, false));
+  feedback_anim_->add_animation("fade",
+                                fade_in_and_out(layout.feed_back.y, layout.feed_back_rise_px));
+  for (Card* card : dealt_) {
+    card->position = look::card_centre(viewport, card->index / COL, card->index % COL);
+  }
+}
+
+}  // namespace game
