@@ -5,8 +5,6 @@
 #include "Game_world/scripts/catalogue.h"
 #include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level.h"
-#include "platform/core/button.h"
-#include "platform/core/panel.h"
 #include "platform/core/platform.h"
 
 namespace game {
@@ -17,106 +15,17 @@ using platform::Vec2;
 constexpr std::array<const char*, 3> kModes = {"easy", "medium", "hard"};
 constexpr std::array<const char*, 5> kMaps = {"forest", "lava", "water", "ice", "air"};
 
-constexpr platform::Color kBackdrop{18, 22, 38, 255};
-constexpr platform::Color kCard{34, 40, 64, 255};
-constexpr platform::Color kSelector{60, 110, 200, 255};
-constexpr platform::Color kPlay{46, 160, 96, 255};
-constexpr platform::Color kCaption{170, 180, 210, 255};
-constexpr platform::Micros kFadeMicros = 400'000;
-constexpr Vec2 kPreviewSize{48, 72};  // a card face, two thirds of its 2:3 shape
-
 std::string centred(const std::string& text) { return "[center]" + text + "[center]"; }
-
-platform::Label& add_label(platform::Element& parent, std::string name, Vec2 size, Vec2 at,
-                           int text_size_px, std::string text = {}) {
-  auto& label = parent.add<platform::Label>(std::move(name), size, text_size_px);
-  label.position = at;
-  label.text = std::move(text);
-  return label;
-}
-
-platform::Button& add_button(platform::Element& parent, std::string name, Vec2 size, Vec2 at,
-                             platform::Color color) {
-  auto& button = parent.add<platform::Button>(std::move(name), size);
-  button.position = at;
-  button.color = color;
-  return button;
-}
-
-// The audio line dims and comes back, so a toggle is seen even when the text reads alike.
-platform::Animation fade() {
-  platform::Animation animation;
-  animation.length = kFadeMicros;
-  animation.tracks = {platform::Track{"audio",
-                                      platform::Property::Alpha,
-                                      platform::Interpolation::Linear,
-                                      {{0, 0.2}, {kFadeMicros, 1}}}};
-  return animation;
-}
 
 }  // namespace
 
 MainMenu::MainMenu(platform::Platform& platform, Global& global, const MenuSettings& settings)
     : Screen(kMainMenuPath, platform), MenuSettings(settings), global_(global) {
-  build(platform.viewport());
+  build();
+  lay_out(platform.viewport());
 }
 
-// Two columns around the middle: the selectors on the left, the records on the right,
-// the audio line and Play below them.
-void MainMenu::build(Vec2 viewport) {
-  const double left = viewport.x / 2 - 420;
-  const double right = viewport.x / 2 + 60;
-  const double top = viewport.y / 2 - 190;  // the rows below fill about 380 px
-  add<platform::Panel>("Backdrop", viewport, kBackdrop).filter = platform::InputFilter::Ignore;
-  add_label(*this, "Title", {600, 90}, {viewport.x / 2 - 300, top - 120}, 72,
-            centred("Memory Run"));
-
-  add_label(*this, "ModeCaption", {360, 36}, {left, top}, 24, "Difficulty").color = kCaption;
-  auto& mode_button = add_button(*this, "mode", {360, 64}, {left, top + 38}, kSelector);
-  mode_text_ = &add_label(mode_button, "mode_text", {360, 64}, {0, 0}, 32);
-  mode_button.released.connect([this] { on_mode(); });
-
-  add_label(*this, "MapCaption", {360, 36}, {left, top + 126}, 24, "Map").color = kCaption;
-  auto& map_button = add_button(*this, "map", {360, 64}, {left, top + 164}, kSelector);
-  map_text_ = &add_label(map_button, "map_text", {360, 64}, {0, 0}, 32);
-  map_preview_ = &add<platform::Image>("map_preview", kPreviewSize);
-  map_preview_->position = {left + 372, top + 160};
-  map_button.released.connect([this] { on_map(); });
-
-  add_label(*this, "RecordsCaption", {360, 36}, {right, top}, 24, "Records").color = kCaption;
-  const std::array<std::pair<const char*, platform::Label**>, 3> records = {{
-      {"easy", &high_score_easy_},
-      {"medium", &high_score_medium_},
-      {"hard", &high_score_hard_},
-  }};
-  double y = top + 38;
-  for (const auto& [difficulty, label] : records) {
-    const std::string name = std::string("highScore_") + difficulty;
-    auto& row = add<platform::Panel>(name, Vec2{360, 56}, kCard);
-    row.position = {right, y};
-    row.corner_radius = 12;
-    add_label(row, "caption", {180, 56}, {20, 0}, 28, difficulty).color = kCaption;
-    *label = &add_label(row, name, {160, 56}, {190, 0}, 32);
-    y += 64;
-  }
-
-  auto& audio = add<platform::Panel>("audio", Vec2{240, 64}, kCard);
-  audio.position = {left, top + 300};
-  audio.corner_radius = 12;
-  audio_text_ = &add_label(audio, "audioText", {240, 64}, {0, 0}, 28);
-  auto& settings = add_button(*this, "settings", {110, 64}, {left + 250, top + 300}, kSelector);
-  settings.text = "Sound";
-  settings.text_size_px = 24;
-  settings.released.connect([this] { on_settings(); });
-
-  auto& play = add_button(*this, "Play", {360, 80}, {right, top + 292}, kPlay);
-  play.text = "Play";
-  play.text_size_px = 40;
-  play.released.connect([this] { on_play(); });
-
-  fade_ = &add<platform::Animator>("MenuFade");
-  fade_->add_animation("fade", fade());
-}
+void MainMenu::on_viewport_changed(Vec2 viewport) { lay_out(viewport); }
 
 void MainMenu::start() {
   load_score();
@@ -184,7 +93,11 @@ void MainMenu::on_play() {
   }
 }
 
-void MainMenu::show_map() { map_preview_->set_path(map_faces(map).front()); }
+// The first faces of the chosen set, so the player sees the world before playing it.
+void MainMenu::show_map() {
+  const std::vector<std::string> faces = map_faces(map);
+  for (std::size_t i = 0; i < previews_.size(); ++i) previews_[i]->set_path(faces[i]);
+}
 
 void MainMenu::describe_screen(platform::Json& out) const {
   platform::Json menu = {{"mode", mode},

@@ -6,17 +6,23 @@
 // leaves Global's records and score alone.
 //
 //   mode / mode_text        the difficulty selector and its text
-//   map / map_text          the map selector and its text (map_preview: the set's first face)
+//   map / map_text          the map selector and its text (map_preview, map_preview_2 and
+//                           _3: the set's first faces)
 //   highScore_easy, ...     each holds a label of the same name with that record
 //   audio / audioText       the audio setting; settings toggles it, MenuFade plays "fade"
 //   Play                    opens the chosen level, with no fade
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Game_world/scenes/menu_settings.h"
 #include "Game_world/scripts/global.h"
 #include "platform/core/animator.h"
+#include "platform/core/button.h"
 #include "platform/core/image.h"
 #include "platform/core/label.h"
+#include "platform/core/panel.h"
 #include "platform/core/screen.h"
 #include "platform/core/screen_manager.h"
 
@@ -38,11 +44,21 @@ class MainMenu : public platform::Screen, public MenuSettings {
 
   void start() override;
   void describe_screen(platform::Json& out) const override;
+  void on_viewport_changed(platform::Vec2 viewport) override;
   /// Reads the high-score file into the menu's own three fields.
   void load_score();
 
  private:
-  void build(platform::Vec2 viewport);
+  // main_menu_layout.cpp: the elements, and where they stand for the view's size.
+  void build();
+  void lay_out(platform::Vec2 viewport);
+  platform::Label& add_label(platform::Element& parent, std::string name, platform::Vec2 size,
+                             platform::Vec2 at, int text_size_px, std::string text = {});
+  platform::Button& add_button(std::string name, platform::Vec2 size, platform::Vec2 at,
+                               platform::Color color);
+  platform::Panel& add_panel(std::string name, platform::Vec2 size, platform::Vec2 at,
+                             platform::Color color);
+
   void on_mode();
   void on_map();
   void on_settings();
@@ -52,7 +68,11 @@ class MainMenu : public platform::Screen, public MenuSettings {
   Global& global_;
   platform::Label* mode_text_ = nullptr;
   platform::Label* map_text_ = nullptr;
-  platform::Image* map_preview_ = nullptr;
+  std::array<platform::Image*, 3> previews_{};
+  platform::Image* backdrop_ = nullptr;
+  platform::Panel* veil_ = nullptr;
+  // The elements drawn on the menu's plan, with their places on it.
+  std::vector<std::pair<platform::Element*, platform::Vec2>> planned_;
   platform::Label* high_score_easy_ = nullptr;
   platform::Label* high_score_medium_ = nullptr;
   platform::Label* high_score_hard_ = nullptr;
