@@ -16,6 +16,8 @@ using platform::Track;
 constexpr const char* kBackImage = "sprites/cards/back.png";
 constexpr const char* kFlipSound = "sounds/flip.wav";
 constexpr double kDeletedScale = 0.2;
+constexpr double kFlipLift = 1.06;
+constexpr double kDeletePop = 1.08;  // a found card swells a touch before it shrinks away
 
 // A flip squeezes the card to an edge and opens it again; the face changes at the edge,
 // and the last key leaves the face shown (turn over) or hidden (turn back) for good.
@@ -28,6 +30,12 @@ Animation flip(bool show_face) {
             Property::ScaleX,
             Interpolation::Linear,
             {Keyframe{0, 1}, Keyframe{kHalf, 0}, Keyframe{timing::kFlipMicros, 1}}});
+  // It lifts a little towards the player while it turns, and settles back flat.
+  animation.tracks.push_back(
+      Track{"",
+            Property::ScaleY,
+            Interpolation::Sine,
+            {Keyframe{0, 1}, Keyframe{kHalf, kFlipLift}, Keyframe{timing::kFlipMicros, 1}}});
   const double from = show_face ? 0 : 1;
   animation.tracks.push_back(Track{"Obverse",
                                    Property::Visible,
@@ -42,12 +50,18 @@ Animation shrink_away() {
   constexpr Micros kEnd = timing::kDeleteAnimMicros;
   Animation animation;
   animation.length = kEnd;
+  constexpr Micros kPop = 100'000;  // six frames
   for (const Property axis : {Property::ScaleX, Property::ScaleY}) {
     animation.tracks.push_back(
-        Track{"", axis, Interpolation::Sine, {Keyframe{0, 1}, Keyframe{kEnd, kDeletedScale}}});
+        Track{"",
+              axis,
+              Interpolation::Sine,
+              {Keyframe{0, 1}, Keyframe{kPop, kDeletePop}, Keyframe{kEnd, kDeletedScale}}});
   }
-  animation.tracks.push_back(
-      Track{"", Property::Alpha, Interpolation::Linear, {Keyframe{0, 1}, Keyframe{kEnd, 0}}});
+  animation.tracks.push_back(Track{"",
+                                   Property::Alpha,
+                                   Interpolation::EaseIn,
+                                   {Keyframe{0, 1}, Keyframe{kPop, 1}, Keyframe{kEnd, 0}}});
   animation.tracks.push_back(
       Track{"", Property::Visible, Interpolation::Discrete, {Keyframe{0, 1}, Keyframe{kEnd, 0}}});
   return animation;
