@@ -45,9 +45,9 @@ class SoftwareRaster : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(root_); }
 
-  PixelImage render(const DrawList& frame, Vec2 size = {200, 100}) {
+  PixelImage render(const DrawList& frame, Vec2 size = {200, 100}, double scale = 1) {
     const std::string file = (root_ / "shot.png").string();
-    EXPECT_TRUE(write_png_software(frame, size, root_, file));
+    EXPECT_TRUE(write_png_software(frame, size, root_, file, scale));
     auto image = read_image(file);
     EXPECT_TRUE(image.has_value());
     return image.value_or(PixelImage{});
@@ -180,6 +180,28 @@ TEST_P(TextPlacement, InkSitsWhereTheAlignmentPutsIt) {
   EXPECT_NEAR((ink.top + ink.bottom) / 2.0, c.box.y + c.box.h / 2, 4);
   EXPECT_GE(ink.top, c.box.y);
   EXPECT_LT(ink.bottom, c.box.y + c.box.h);
+}
+
+// On a display of two pixels per window pixel the frame fills twice the pixels each way,
+// and a text is rendered at twice its size rather than stretched: its ink doubles too.
+TEST_F(SoftwareRaster, AScaledFrameDoublesEveryPlaceAndEveryTextSize) {
+  DrawList frame = black_frame();
+  frame.commands.push_back(DrawRect{{10, 10, 40, 30}, {200, 30, 40, 255}});
+  const PixelImage image = render(frame, {200, 100}, 2);
+  ASSERT_EQ(image.width, 400);
+  ASSERT_EQ(image.height, 200);
+  EXPECT_TRUE(colour_near(image.at(20, 20), {200, 30, 40, 255}));
+  EXPECT_TRUE(colour_near(image.at(99, 79), {200, 30, 40, 255}));
+  EXPECT_TRUE(colour_near(image.at(100, 80), kBlack));
+  EXPECT_TRUE(colour_near(image.at(19, 19), kBlack));
+
+  DrawList text = black_frame();
+  text.commands.push_back(DrawText{"HH", {0, 30, 200, 40}, 24, {255, 255, 255, 255}});
+  const Ink once = ink_of(render(text));
+  const Ink twice = ink_of(render(text, {200, 100}, 2));
+  ASSERT_GE(once.right, 0) << "no text drawn: is a sans-serif font installed?";
+  EXPECT_NEAR(twice.bottom - twice.top + 1, 2 * (once.bottom - once.top + 1), 3);
+  EXPECT_NEAR(twice.right - twice.left + 1, 2 * (once.right - once.left + 1), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(

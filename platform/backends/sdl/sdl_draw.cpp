@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace platform::sdl {
@@ -100,15 +101,41 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawText& command) {
   SDL_RenderCopy(renderer, text.texture, nullptr, &target);
 }
 
+Rect scaled(const Rect& rect, double scale) {
+  return {rect.x * scale, rect.y * scale, rect.w * scale, rect.h * scale};
+}
+
+// The frame as the drawable's pixels see it: on a HiDPI display these outnumber the
+// window's, and a text is rendered at its size in those pixels, so it stays sharp.
+DrawCommand at_scale(const DrawCommand& command, double scale) {
+  return std::visit(
+      [scale](auto each) -> DrawCommand {
+        using Kind = std::decay_t<decltype(each)>;
+        if constexpr (std::is_same_v<Kind, DrawText>) {
+          each.box = scaled(each.box, scale);
+          each.size_px = std::max(1, static_cast<int>(std::lround(each.size_px * scale)));
+        } else {
+          each.rect = scaled(each.rect, scale);
+          if constexpr (std::is_same_v<Kind, DrawRect>) each.corner_radius *= scale;
+        }
+        return each;
+      },
+      command);
+}
+
 }  // namespace
 
-void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame) {
+void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale) {
   const Color& clear = frame.clear;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer);
   for (const DrawCommand& command : frame.commands) {
-    std::visit([&](const auto& each) { draw(renderer, caches, each); }, command);
+    if (scale == 1) {
+      std::visit([&](const auto& each) { draw(renderer, caches, each); }, command);
+    } else {
+      std::visit([&](const auto& each) { draw(renderer, caches, each); }, at_scale(command, scale));
+    }
   }
 }
 

@@ -22,7 +22,9 @@ struct DrawCaches {
   TextCache texts;
 };
 
-/// Clears to frame.clear and draws every command in order; does not present.
-void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame);
+/// Clears to frame.clear and draws every command in order, its coordinates times `scale`
+/// (the drawable's pixels per window pixel); does not present.
+void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame,
+                double scale = 1);
 
 }  // namespace platform::sdl

@@ -46,6 +46,8 @@ class WindowBackend final : public Backend {
 
  private:
   void report_first_frame();
+  /// Drawable pixels per window pixel: 2 on a typical HiDPI display, else 1.
+  double pixel_scale() const;
 
   SDL_Renderer* renderer_;
   std::filesystem::path asset_root_;
@@ -69,8 +71,15 @@ bool WindowBackend::preload_image(const std::string& path) {
   return std::filesystem::is_regular_file(asset_root_ / path, error);
 }
 
+double WindowBackend::pixel_scale() const {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || viewport_.x <= 0) return 1;
+  return width / viewport_.x;
+}
+
 void WindowBackend::present(const DrawList& frame) {
-  draw_frame(renderer_, caches_, frame);
+  draw_frame(renderer_, caches_, frame, pixel_scale());
   SDL_RenderPresent(renderer_);
   if (presented_) return;
   presented_ = true;
@@ -89,7 +98,7 @@ void WindowBackend::report_first_frame() {
 
 // Reads back what was drawn before presenting it, so the file is the frame on screen.
 bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
-  draw_frame(renderer_, caches_, frame);
+  draw_frame(renderer_, caches_, frame, pixel_scale());
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -302,7 +311,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   WindowPtr window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     static_cast<int>(size.x), static_cast<int>(size.y),
-                                    SDL_WINDOW_RESIZABLE)};
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
   RendererPtr renderer = window ? create_renderer(window.get()) : nullptr;
   if (!renderer) {
     error = std::string(window ? "no renderer: " : "cannot open a window: ") + SDL_GetError();

@@ -39,8 +39,9 @@ class SdlWindow {
 };
 
 /// Renders a frame without any window, in software, and writes it as a PNG. The headless
-/// backend's screenshots go through this.
+/// backend's screenshots go through this. `scale` > 1 renders as a HiDPI display would:
+/// size times scale pixels, every coordinate and text size times scale.
 bool write_png_software(const DrawList& frame, Vec2 size, const std::filesystem::path& asset_root,
-                        const std::string& file);
+                        const std::string& file, double scale = 1);
 
 }  // namespace platform::sdl

@@ -29,7 +29,7 @@ class SoftwareContext {
   SoftwareContext& operator=(const SoftwareContext&) = delete;
 
   const std::filesystem::path& asset_root() const { return asset_root_; }
-  bool render(const DrawList& frame, int width, int height, const std::string& file);
+  bool render(const DrawList& frame, int width, int height, double scale, const std::string& file);
 
  private:
   bool fit(int width, int height);
@@ -57,10 +57,10 @@ bool SoftwareContext::fit(int width, int height) {
   return true;
 }
 
-bool SoftwareContext::render(const DrawList& frame, int width, int height,
+bool SoftwareContext::render(const DrawList& frame, int width, int height, double scale,
                              const std::string& file) {
   if (!fit(width, height)) return false;
-  draw_frame(renderer_.get(), caches_, frame);
+  draw_frame(renderer_.get(), caches_, frame, scale);
   SDL_RenderPresent(renderer_.get());  // the software renderer finishes its batch here
   return write_png(surface_.get(), file);
 }
@@ -68,7 +68,7 @@ bool SoftwareContext::render(const DrawList& frame, int width, int height,
 }  // namespace
 
 bool write_png_software(const DrawList& frame, Vec2 size, const std::filesystem::path& asset_root,
-                        const std::string& file) {
+                        const std::string& file, double scale) {
   static std::mutex mutex;
   static std::unique_ptr<SoftwareContext> context;
   const std::scoped_lock lock(mutex);
@@ -76,9 +76,9 @@ bool write_png_software(const DrawList& frame, Vec2 size, const std::filesystem:
     context.reset();
     context = std::make_unique<SoftwareContext>(asset_root);
   }
-  const int width = std::max(1, static_cast<int>(std::lround(size.x)));
-  const int height = std::max(1, static_cast<int>(std::lround(size.y)));
-  return context->render(frame, width, height, file);
+  const int width = std::max(1, static_cast<int>(std::lround(size.x * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+  return context->render(frame, width, height, scale, file);
 }
 
 }  // namespace platform::sdl
