@@ -70,7 +70,6 @@ class MainMenu : public platform::Screen, public MenuSettings {
   platform::Label* map_text_ = nullptr;
   std::array<platform::Image*, 3> previews_{};
   platform::Image* backdrop_ = nullptr;
-  platform::Panel* veil_ = nullptr;
   // The elements drawn on the menu's plan, with their places on it.
   std::vector<std::pair<platform::Element*, platform::Vec2>> planned_;
   platform::Label* high_score_easy_ = nullptr;

@@ -70,9 +70,8 @@ platform::Panel& MainMenu::add_panel(std::string name, Vec2 size, Vec2 at, Color
 // on the right, the audio line and Play below them.
 void MainMenu::build() {
   backdrop_ = &add<platform::Image>("Backdrop", Vec2{});
+  backdrop_->tint = look::kBackdropTint;
   backdrop_->set_path(artwork::kMenuBackdrop);
-  veil_ = &add<platform::Panel>("Veil", Vec2{}, look::kVeil);
-  veil_->filter = platform::InputFilter::Ignore;
   add_panel("MenuCard", {kPlan.x, 500}, {0, 120}, kCardFill);
   auto& title = add_label(*this, "Title", {kPlan.x, 110}, {0, 0}, 84, "[center]Memory Run[center]");
   title.color = kGold;
@@ -134,7 +133,6 @@ void MainMenu::lay_out(Vec2 viewport) {
   const platform::Rect shown = look::cover(viewport, kBackdropSize);
   backdrop_->position = {shown.x, shown.y};
   backdrop_->size = {shown.w, shown.h};
-  veil_->size = viewport;
   const double margin = 24;
   const double scale =
       std::min({1.0, (viewport.x - 2 * margin) / kPlan.x, (viewport.y - 2 * margin) / kPlan.y});

@@ -97,7 +97,6 @@ class Level : public platform::Screen {
   // What only shows: the backdrop, the mat under the board, the HUD's pills, the dims.
   struct Decor {
     platform::Image* backdrop = nullptr;
-    platform::Panel* veil = nullptr;
     platform::Panel* mat = nullptr;
     platform::Panel* score_pill = nullptr;
     platform::Label* score_caption = nullptr;

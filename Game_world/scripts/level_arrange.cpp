@@ -116,7 +116,7 @@ void Level::lay_out(Vec2 viewport) {
   place(*decor_.backdrop, backdrop);
   decor_.backdrop->size = {backdrop.w, backdrop.h};
   const Rect view{0, 0, viewport.x, viewport.y};
-  for (platform::Panel* whole : {decor_.veil, decor_.pause_dim, decor_.game_over_dim}) {
+  for (platform::Panel* whole : {decor_.pause_dim, decor_.game_over_dim}) {
     fit(*whole, view);
   }
   fit(*decor_.mat, layout.mat);

@@ -118,10 +118,11 @@ Level::Level(std::string resource_path, platform::Platform& platform, Global& gl
 
 void Level::build_backdrop() {
   decor_.backdrop = &add<platform::Image>("Backdrop", Vec2{});
-  decor_.backdrop->set_path(artwork::backdrop_path(config_.map));
   decor_.backdrop->layer = kBackdropLayer;
-  decor_.veil = &decor(*this, "Veil", look::kVeil, 0);
-  decor_.veil->layer = kBackdropLayer;
+  // Dimmed a little, so the board reads; a tint, since a veil over the whole view would
+  // cost the software renderer a blend of every pixel.
+  decor_.backdrop->tint = look::kBackdropTint;
+  decor_.backdrop->set_path(artwork::backdrop_path(config_.map));
   // In the world, so it shakes with the cards it lies under.
   decor_.mat = &decor(*this, "Mat", look::kMat, 24);
   decor_.mat->z = -1;

@@ -20,9 +20,9 @@ inline constexpr Color kWarningText{255, 120, 100, 255};
 inline constexpr Color kGlass{14, 18, 32, 200};   // HUD pills over the backdrop
 inline constexpr Color kButton{26, 30, 50, 255};  // opaque: its rim lies under it
 inline constexpr Color kPanel{24, 30, 50, 245};
-inline constexpr Color kDim{4, 6, 14, 170};   // the view behind a panel
-inline constexpr Color kVeil{6, 8, 16, 96};   // over the backdrop, so the board reads
-inline constexpr Color kMat{8, 10, 20, 150};  // under the cards
+inline constexpr Color kDim{4, 6, 14, 170};                // the view behind a panel
+inline constexpr Color kBackdropTint{170, 174, 186, 255};  // so the board reads over it
+inline constexpr Color kMat{8, 10, 20, 150};               // under the cards
 inline constexpr Color kBarBack{8, 10, 18, 230};
 inline constexpr Color kBarFill{96, 210, 130, 255};
 inline constexpr Color kBarWarning{240, 72, 56, 255};

@@ -18,6 +18,7 @@ struct DrawImage {
   std::string path;  // as the game names it, relative to the asset root
   Rect rect;
   double alpha = 1;
+  Color tint{255, 255, 255, 255};  // multiplies the picture's colours; white leaves them
 };
 
 enum class TextAlign { Left, Centre };

@@ -6,14 +6,22 @@
 
 namespace platform {
 
+namespace {
+
+// A tinted picture is its own texture, made when it is first drawn; decoding the plain one
+// ahead would be work thrown away.
+bool plain(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255; }
+
+}  // namespace
+
 void Image::set_path(std::string path) {
   path_ = std::move(path);
-  if (attached() && !path_.empty()) platform().backend().preload_image(path_);
+  if (attached() && !path_.empty() && plain(tint)) platform().backend().preload_image(path_);
 }
 
 void Image::draw(DrawList& out, const Transform& at) const {
   if (path_.empty()) return;
-  out.commands.emplace_back(DrawImage{path_, at.apply(Rect{0, 0, size.x, size.y}), at.alpha});
+  out.commands.emplace_back(DrawImage{path_, at.apply(Rect{0, 0, size.x, size.y}), at.alpha, tint});
 }
 
 void Image::describe(Json& out) const {
@@ -22,7 +30,7 @@ void Image::describe(Json& out) const {
 }
 
 void Image::on_attached() {
-  if (!path_.empty()) platform().backend().preload_image(path_);
+  if (!path_.empty() && plain(tint)) platform().backend().preload_image(path_);
 }
 
 }  // namespace platform

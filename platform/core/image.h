@@ -14,6 +14,9 @@ class Image : public Element {
   void set_path(std::string path);
   const std::string& path() const { return path_; }
   Vec2 size;
+  /// Multiplies the picture's colours: a grey darkens it at no cost beyond drawing it. Set
+  /// it before the path: a tinted picture is not decoded ahead, but when first drawn.
+  Color tint{255, 255, 255, 255};
 
   void draw(DrawList& out, const Transform& at) const override;
   std::string_view kind() const override { return "image"; }

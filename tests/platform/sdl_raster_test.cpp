@@ -101,6 +101,16 @@ TEST_F(SoftwareRaster, ImageIsScaledIntoItsRectWithItsAlpha) {
   EXPECT_TRUE(colour_near(image.at(80, 30), kBlack));
 }
 
+// The tinted and the plain picture are kept apart: one frame shows both.
+TEST_F(SoftwareRaster, ATintMultipliesTheImagesColours) {
+  DrawList frame = black_frame();
+  frame.commands.push_back(DrawImage{"cards/blue.png", {10, 10, 60, 40}, 1.0, {255, 255, 128}});
+  frame.commands.push_back(DrawImage{"cards/blue.png", {100, 10, 60, 40}, 1.0});
+  const PixelImage image = render(frame);
+  EXPECT_TRUE(colour_near(image.at(30, 30), {0, 0, 128, 255}));
+  EXPECT_TRUE(colour_near(image.at(130, 30), kBlue));
+}
+
 TEST_F(SoftwareRaster, MissingImageDrawsPlaceholderAndIsToldOnce) {
   DrawList frame = black_frame();
   frame.commands.push_back(DrawImage{"cards/missing.png", {40, 20, 60, 60}, 1.0});

@@ -76,7 +76,7 @@ void draw(SDL_Renderer* renderer, DrawCaches&, const DrawRect& command) {
 
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
-  SDL_Texture* texture = caches.images.get(renderer, command.path);
+  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
   if (texture == nullptr) {
     draw_placeholder(renderer, command.rect, command.alpha);
     return;
@@ -84,6 +84,12 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) 
   const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),
                          static_cast<float>(command.rect.w), static_cast<float>(command.rect.h)};
   SDL_SetTextureAlphaMod(texture, scaled_alpha(255, command.alpha));
+  // A picture without alpha (a JPEG backdrop or face) shown whole is a plain copy: blending
+  // it would cost the software renderer a read of every pixel beneath for nothing.
+  Uint32 format = 0;
+  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+  const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format) && command.alpha >= 1;
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer, texture, nullptr, &target);
 }
 
