@@ -180,15 +180,15 @@ void Level::build_menu_layer() {
   main_menu_->released.connect([this] { on_main_menu(); });
 }
 
-// A column at the right edge, clear of the board and of both panels. Eye_spy stands in
-// the world, the other two on the menu layer.
+// A column at the right edge, clear of the board and of both panels, on the menu layer
+// with the other buttons, so a shake of the board never moves one of them.
 void Level::build_power_ups() {
   const platform::Color rim = look::accent(config_.map);
   add_time_ = &glass_button(*this, "Add_time", "+5 s", artwork::kAddTimeIcon, rim);
   time_freeze_ = &glass_button(*this, "Time_freeze", "Freeze", artwork::kFreezeIcon, rim);
   eye_spy_ = &glass_button(*this, "Eye_spy", "Eye spy", artwork::kEyeIcon, rim);
-  add_time_->layer = kMenuLayer;
-  time_freeze_->layer = kMenuLayer;
+  for (platform::Button* power_up : {add_time_, time_freeze_, eye_spy_})
+    power_up->layer = kMenuLayer;
   add_time_->released.connect([this] { on_add_time(); });
   time_freeze_->released.connect([this] { on_time_freeze(); });
   // Eye_spy is offered and does nothing.

@@ -335,8 +335,7 @@ testing::AssertionResult same_area(const PixelImage& a, const PixelImage& b, Rec
 }
 
 // A find shakes the camera: the board moves against its offset (the view moves by it),
-// hit areas with it, and the HUD stays where it was. Eye_spy is left out: the layout
-// stands it in the world.
+// hit areas with it, and the HUD stays where it was.
 TEST(Screenshots, CameraOffsetMovesTheBoardAndNotTheHud) {
   auto shots = take_shots("Game_world/scripts/main", "frames 2\nshot shake_before\n");
   const Shot before = shots.at("shake_before");
@@ -383,7 +382,7 @@ TEST(Screenshots, CameraOffsetMovesTheBoardAndNotTheHud) {
   for (const char* hud : {"Score", "count_down"}) {
     EXPECT_EQ(shaken->state["elements"][hud]["box"], before.state["elements"][hud]["box"]) << hud;
   }
-  for (const char* hud : {"Pause", "Add_time", "Time_freeze"}) {
+  for (const char* hud : {"Pause", "Add_time", "Time_freeze", "Eye_spy"}) {
     const Json& rect = shaken->state["elements"][hud]["rect"];
     EXPECT_EQ(rect, before.state["elements"][hud]["rect"]) << hud;
     EXPECT_TRUE(same_area(before.image, shaken->image, rect_of(rect))) << hud << " moved on screen";
