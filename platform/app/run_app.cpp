@@ -87,9 +87,17 @@ std::unique_ptr<std::istream> open_script(const std::string& name) {
   return file;
 }
 
+// Without a folder for the records the game is still worth playing: it says so once and
+// keeps no records, rather than writing them wherever it was started.
 UserFiles make_user_files(const Options& options, const std::string& executable) {
-  UserFiles files(options.data_dir ? fs::path(*options.data_dir)
-                                   : UserFiles::default_dir(executable));
+  const std::optional<fs::path> dir =
+      options.data_dir ? fs::path(*options.data_dir) : UserFiles::default_dir(executable);
+  if (!dir) {
+    std::fprintf(stderr, "%s: no data folder (set HOME or XDG_DATA_HOME); records are not kept\n",
+                 executable.c_str());
+    return UserFiles(fs::path{});
+  }
+  UserFiles files(*dir);
   files.ensure_dir();
   return files;
 }

@@ -52,19 +52,21 @@ void sync_dir(const fs::path& dir) {
 
 UserFiles::UserFiles(fs::path dir, EventLog* log) : dir_(std::move(dir)), log_(log) {}
 
-fs::path UserFiles::default_dir(std::string_view app) {
-  // Relative values of XDG_DATA_HOME are invalid and ignored, as the convention asks.
+std::optional<fs::path> UserFiles::default_dir(std::string_view app) {
+  // Relative values are invalid and ignored, as the convention asks: they would put the
+  // records wherever the game happens to be started.
   if (const char* data_home = std::getenv("XDG_DATA_HOME");
       data_home != nullptr && fs::path(data_home).is_absolute()) {
     return fs::path(data_home) / app;
   }
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+  if (const char* home = std::getenv("HOME"); home != nullptr && fs::path(home).is_absolute()) {
     return fs::path(home) / ".local" / "share" / app;
   }
-  return fs::current_path() / app;
+  return std::nullopt;
 }
 
 bool UserFiles::ensure_dir() const {
+  if (dir_.empty()) return false;
   std::error_code error;
   fs::create_directories(dir_, error);
   if (!error && fs::is_directory(dir_, error)) return true;
@@ -76,7 +78,7 @@ bool UserFiles::ensure_dir() const {
 
 bool UserFiles::exists(std::string_view name) const {
   std::error_code error;
-  return safe_name(name) && fs::is_regular_file(dir_ / name, error);
+  return !dir_.empty() && safe_name(name) && fs::is_regular_file(dir_ / name, error);
 }
 
 std::optional<std::string> UserFiles::read_text(std::string_view name) const {
@@ -95,7 +97,7 @@ bool UserFiles::write_text(std::string_view name, std::string_view text) const {
 }
 
 std::optional<fs::path> UserFiles::stage_text(std::string_view name, std::string_view text) const {
-  if (!safe_name(name)) return std::nullopt;
+  if (dir_.empty() || !safe_name(name)) return std::nullopt;
   fs::path temp = dir_ / name;
   temp += ".tmp-" + std::to_string(::getpid());
   if (write_synced(temp, text)) return temp;
@@ -105,7 +107,7 @@ std::optional<fs::path> UserFiles::stage_text(std::string_view name, std::string
 }
 
 bool UserFiles::commit(const fs::path& staged, std::string_view name) const {
-  if (!safe_name(name)) return false;
+  if (dir_.empty() || !safe_name(name)) return false;
   std::error_code error;
   fs::rename(staged, dir_ / name, error);
   if (error) {

@@ -13,10 +13,12 @@ class EventLog;
 
 class UserFiles {
  public:
+  /// An empty `dir` is no folder at all: nothing reads and every write fails.
   explicit UserFiles(std::filesystem::path dir, EventLog* log = nullptr);
 
-  /// $XDG_DATA_HOME/<app>, else $HOME/.local/share/<app>.
-  static std::filesystem::path default_dir(std::string_view app);
+  /// $XDG_DATA_HOME/<app>, else $HOME/.local/share/<app>; nothing when neither is an
+  /// absolute path.
+  static std::optional<std::filesystem::path> default_dir(std::string_view app);
 
   /// Creates the directory when missing; false (with one line on stderr) when it cannot.
   bool ensure_dir() const;

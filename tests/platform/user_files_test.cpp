@@ -56,26 +56,42 @@ class UserFilesTest : public testing::Test {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_env_;
 };
 
-TEST_F(UserFilesTest, DefaultDirHonoursAnAbsoluteXdgDataHome) {
+TEST_F(UserFilesTest, DefaultDirTakesOnlyAbsolutePathsFromTheEnvironment) {
   struct Case {
     std::optional<std::string> xdg;
-    fs::path expected;
+    std::optional<std::string> home;
+    std::optional<fs::path> expected;
   };
   const Case cases[] = {
-      {"/data/home", "/data/home/memory-run"},
-      {"relative/data", "/home/player/.local/share/memory-run"},
-      {"", "/home/player/.local/share/memory-run"},
-      {std::nullopt, "/home/player/.local/share/memory-run"},
+      {"/data/home", "/home/player", "/data/home/memory-run"},
+      {"relative/data", "/home/player", "/home/player/.local/share/memory-run"},
+      {"", "/home/player", "/home/player/.local/share/memory-run"},
+      {std::nullopt, "/home/player", "/home/player/.local/share/memory-run"},
+      {"/data/home", std::nullopt, "/data/home/memory-run"},
+      // Nowhere sound to keep records: never the working folder.
+      {std::nullopt, std::nullopt, std::nullopt},
+      {"relative/data", std::nullopt, std::nullopt},
+      {std::nullopt, "", std::nullopt},
+      {std::nullopt, "home/player", std::nullopt},
   };
-  ::setenv("HOME", "/home/player", 1);
+  const auto put = [](const char* name, const std::optional<std::string>& value) {
+    value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+  };
   for (const Case& c : cases) {
-    if (c.xdg) {
-      ::setenv("XDG_DATA_HOME", c.xdg->c_str(), 1);
-    } else {
-      ::unsetenv("XDG_DATA_HOME");
-    }
-    EXPECT_EQ(UserFiles::default_dir("memory-run"), c.expected) << c.xdg.value_or("(unset)");
+    put("XDG_DATA_HOME", c.xdg);
+    put("HOME", c.home);
+    EXPECT_EQ(UserFiles::default_dir("memory-run"), c.expected)
+        << c.xdg.value_or("(unset)") << " " << c.home.value_or("(unset)");
   }
+}
+
+TEST_F(UserFilesTest, WithoutAFolderNothingReadsAndNothingIsWritten) {
+  const UserFiles files(fs::path{}, &log_);
+  EXPECT_FALSE(files.ensure_dir());
+  EXPECT_FALSE(files.write_text("scores.json", "x"));
+  EXPECT_FALSE(files.exists("scores.json"));
+  EXPECT_EQ(files.read_text("scores.json"), std::nullopt);
+  EXPECT_TRUE(log_.take().empty());
 }
 
 TEST_F(UserFilesTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {

@@ -36,7 +36,7 @@ std::vector<std::string> ProcessResult::state_lines() const {
 }
 
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& input) {
+                          const std::string& input, const std::function<void()>& in_child) {
   namespace fs = std::filesystem;
   const fs::path dir = fresh_temp_dir("memory-run-proc");
   std::ofstream(dir / "in") << input;
@@ -50,6 +50,7 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (in_child) in_child();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(exe.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));

@@ -1,5 +1,6 @@
 #pragma once
 // Runs one of the built programs with a script on standard input, for end-to-end tests.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ struct ProcessResult {
 };
 
 /// Runs bin/<program> (from the build's bin folder), or the program at an absolute path,
-/// with `args`, feeding `input`.
+/// with `args`, feeding `input`. `in_child` runs in the child just before the program
+/// starts, with its standard streams already in place: to change the environment, the
+/// working folder or a stream.
 ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& input);
+                          const std::string& input, const std::function<void()>& in_child = {});
 
 }  // namespace test_support
