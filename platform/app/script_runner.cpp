@@ -1,12 +1,31 @@
 #include "platform/app/script_runner.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "platform/app/state_line.h"
 #include "platform/core/platform.h"
 
 namespace platform {
+namespace {
+
+// Why a screenshot failed, from what the name is and from errno as the write left it.
+std::string screenshot_failure(const std::string& file, int error) {
+  std::string message = "cannot write screenshot " + file;
+  if (file.find('\0') != std::string::npos) return message + ": a NUL byte in the name";
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return message + ": not a regular file";
+  }
+  if (error != 0) message += std::string(": ") + std::strerror(error);
+  return message;
+}
+
+}  // namespace
 
 void ScriptLoop::pointer(PointerEvent::Phase phase, Vec2 pos) {
   platform_.screens().pointer(phase, pos);
@@ -65,8 +84,10 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
                                .dump(-1, ' ', false, Json::error_handler_t::replace));
       return Outcome::Continue;
     case Kind::Screenshot:
-      if (!loop_.screenshot(command.argument))
-        return fail("cannot write screenshot " + command.argument);
+      errno = 0;
+      if (!loop_.screenshot(command.argument)) {
+        return fail(screenshot_failure(command.argument, errno));
+      }
       return Outcome::Continue;
     case Kind::ChangeScene:
       if (!change_scene_) return fail("change_scene: this program has no scene transition");

@@ -2,11 +2,17 @@
 // broken outputs and files that are not files. It answers with a clear line and never
 // crashes, hangs or reports success for what failed.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +27,16 @@ using test_support::run_program;
 const std::vector<std::string> kHeadless = {"--headless", "--script", "-"};
 
 long lines_in(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A program that blocks where it should refuse is ended by the alarm, not the test's timeout.
+void end_a_hang() { alarm(20); }
 
 TEST(HostileUse, WithoutAUsableDataFolderTheGamePlaysOnWithoutRecords) {
   struct Case {
@@ -56,6 +72,47 @@ TEST(HostileUse, WithoutAUsableDataFolderTheGamePlaysOnWithoutRecords) {
     std::error_code ignored;
     fs::remove_all(cwd, ignored);
   }
+}
+
+TEST(HostileUse, AScreenshotThatCannotBeWrittenWholeIsAScriptError) {
+  const fs::path dir = test_support::fresh_temp_dir("memory-run-shots");
+  mkfifo((dir / "fifo").c_str(), 0600);
+  std::ofstream(dir / "kept.png") << "old";
+  struct Case {
+    std::string name;
+    std::string target;
+    std::function<void()> in_child;
+  };
+  const std::vector<Case> cases = {
+      {"a device", "/dev/full", end_a_hang},
+      {"a file of the kernel's", "/proc/self/status", end_a_hang},
+      {"a FIFO without a reader", (dir / "fifo").string(), end_a_hang},
+      {"a folder", dir.string(), end_a_hang},
+      {"a name with a NUL", (dir / "cut").string() + std::string(1, '\0') + ".png", end_a_hang},
+      // The disk fills up halfway through the picture.
+      {"a full disk", (dir / "kept.png").string(),
+       [] {
+         end_a_hang();
+         signal(SIGXFSZ, SIG_IGN);
+         const rlimit small{4096, 4096};
+         setrlimit(RLIMIT_FSIZE, &small);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = run_program("memory-run-testbed", kHeadless,
+                                    "screenshot " + c.target + "\nstate\n", c.in_child);
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_EQ(result.err.rfind("script:1: cannot write screenshot ", 0), 0u) << result.err;
+    EXPECT_EQ(lines_in(result.err), 1) << result.err;
+    EXPECT_TRUE(result.state_lines().empty()) << "the script stops at the failed line";
+  }
+  EXPECT_EQ(read_file(dir / "kept.png"), "old");
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"fifo", "kept.png"})) << "no part-written files";
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -137,11 +138,12 @@ TEST_F(SoftwareRaster, NewSizeRedrawsImagesAfterRendererChange) {
   EXPECT_TRUE(colour_near(small.at(16, 16), kBlue));
 }
 
+// The caller tells the failure, with its reason taken from errno.
 TEST_F(SoftwareRaster, UnwritableFileIsRefused) {
-  ::testing::internal::CaptureStderr();
+  errno = 0;
   EXPECT_FALSE(write_png_software(black_frame(), {32, 32}, root_,
                                   (root_ / "no-such-dir/shot.png").string()));
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot write PNG"), std::string::npos);
+  EXPECT_EQ(errno, ENOENT);
 }
 
 struct Ink {

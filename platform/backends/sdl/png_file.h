@@ -25,7 +25,11 @@ struct PixelImage {
 /// Any image file SDL_image can decode; nothing (and one stderr line) when it cannot.
 std::optional<PixelImage> read_image(const std::string& file);
 bool write_png(const PixelImage& image, const std::string& file);
-/// Writes the surface; false, with one line on stderr, when the file cannot be written.
+/// Whether `file` names a place a PNG may go: no NUL byte, and no other kind of file than a
+/// regular one in its place. False with errno set when not.
+bool writable_png_target(const std::string& file);
+/// Writes the surface to a temporary file renamed over `file` once whole; false with errno
+/// set, and nothing changed at `file`, when it cannot be written.
 bool write_png(SDL_Surface* surface, const std::string& file);
 
 }  // namespace platform::sdl
