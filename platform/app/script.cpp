@@ -110,13 +110,16 @@ std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line
     return wrong;
   if (name == "wait") {
     const auto seconds = parse_number(words[1]);
-    if (!seconds || *seconds < 0)
-      return "wait needs a number of seconds, 0 or more, not '" + words[1] + "'";
+    if (!seconds || *seconds < 0 || *seconds > kMaxScriptWaitSeconds) {
+      return "wait needs a number of seconds from 0 to 86400 (a day), not '" + words[1] + "'";
+    }
     command.kind = ScriptCommand::Kind::Wait;
     command.seconds = *seconds;
   } else if (name == "frames") {
     const auto frames = parse_count(words[1]);
-    if (!frames) return "frames needs a whole number, 0 or more, not '" + words[1] + "'";
+    if (!frames || *frames > kMaxScriptFrames) {
+      return "frames needs a whole number from 0 to 5184000 (a day), not '" + words[1] + "'";
+    }
     command.kind = ScriptCommand::Kind::Frames;
     command.frames = *frames;
   } else if (name == "click") {

@@ -62,6 +62,8 @@ TEST(ScriptedPlay, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
       {"wait soon\n", "script:1: wait needs a number"},
       {"wait -1\n", "script:1: wait needs a number"},
       {"frames 2.5\n", "script:1: frames needs a whole number"},
+      {"wait 1e308\n", "script:1: wait needs a number of seconds from 0 to 86400"},
+      {"frames 90\nframes 99999999999\n", "script:2: frames needs a whole number from 0 to"},
       {"release\n", "script:1: release needs one argument"},
       {"release Nothing/Here\n", "script:1: no element at Nothing/Here"},
       {"click 3\n", "script:1: click needs 2 arguments"},
