@@ -18,11 +18,13 @@ void HeadlessLoop::run_frames(std::int64_t count) {
 
 void HeadlessLoop::wait_seconds(double seconds) { run_frames(frames_for_seconds(seconds)); }
 
-int HeadlessLoop::run_script(std::istream& script, ScriptRunner& runner) {
-  for (std::string line; std::getline(script, line);) {
+int HeadlessLoop::run_script(ScriptReader& script, ScriptRunner& runner) {
+  std::string line;
+  ScriptInput got = ScriptInput::End;
+  while ((got = script.next(line)) == ScriptInput::Line) {
     if (const auto status = exit_status(runner.run_line(line))) return *status;
   }
-  return 0;
+  return *exit_status(runner.input_ended(got));
 }
 
 }  // namespace platform

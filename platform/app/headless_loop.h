@@ -2,8 +2,8 @@
 // The headless loop: a virtual clock of fixed 1/60 s frames that moves only when the
 // script asks, as fast as the machine allows.
 #include <cstdint>
-#include <istream>
 
+#include "platform/app/script_reader.h"
 #include "platform/app/script_runner.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ class HeadlessLoop : public ScriptLoop {
   void wait_seconds(double seconds) override;
 
   /// Feeds the script line by line; returns the exit status.
-  int run_script(std::istream& script, ScriptRunner& runner);
+  int run_script(ScriptReader& script, ScriptRunner& runner);
 };
 
 /// Whole frames of 1/60 s covering `seconds`, rounded up.

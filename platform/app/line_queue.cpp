@@ -26,7 +26,7 @@ LineQueue::~LineQueue() {
   if (owned_) close(fd_);
 }
 
-void LineQueue::push_complete_lines(std::string& pending, bool at_end) {
+void LineQueue::push_complete_lines(std::string& pending, bool at_end, ScriptInput end) {
   std::size_t start = 0;
   {
     const std::lock_guard lock(mutex_);
@@ -36,8 +36,9 @@ void LineQueue::push_complete_lines(std::string& pending, bool at_end) {
     }
     pending.erase(0, start);
     if (at_end) {
-      if (!pending.empty()) lines_.push_back(std::move(pending));
+      if (!pending.empty() && end == ScriptInput::End) lines_.push_back(std::move(pending));
       ended_ = true;
+      end_ = end;
     }
   }
   arrived_();
@@ -55,11 +56,12 @@ void LineQueue::read_all() {
     if (watch[1].revents != 0) return;  // the queue is going away
     const ssize_t got = read(fd_, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
+    if (got < 0) return push_complete_lines(pending, true, ScriptInput::Unreadable);
+    if (got == 0) break;
     pending.append(buffer.data(), static_cast<std::size_t>(got));
-    push_complete_lines(pending, false);
+    push_complete_lines(pending, false, ScriptInput::End);
   }
-  push_complete_lines(pending, true);
+  push_complete_lines(pending, true, ScriptInput::End);
 }
 
 std::optional<std::string> LineQueue::pop() {
@@ -68,6 +70,11 @@ std::optional<std::string> LineQueue::pop() {
   std::string line = std::move(lines_.front());
   lines_.pop_front();
   return line;
+}
+
+ScriptInput LineQueue::end() const {
+  const std::lock_guard lock(mutex_);
+  return end_;
 }
 
 bool LineQueue::finished() const {

@@ -24,10 +24,11 @@ class LineQueue final : public ScriptLines {
 
   std::optional<std::string> pop() override;
   bool finished() const override;
+  ScriptInput end() const override;
 
  private:
   void read_all();
-  void push_complete_lines(std::string& pending, bool at_end);
+  void push_complete_lines(std::string& pending, bool at_end, ScriptInput end);
 
   int fd_;
   bool owned_;
@@ -36,6 +37,7 @@ class LineQueue final : public ScriptLines {
   mutable std::mutex mutex_;
   std::deque<std::string> lines_;
   bool ended_ = false;
+  ScriptInput end_ = ScriptInput::End;
   std::thread reader_;
 };
 

@@ -3,9 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "platform/app/headless_loop.h"
 #include "platform/app/line_queue.h"
 #include "platform/app/options.h"
+#include "platform/app/script_reader.h"
 #include "platform/app/window_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/sdl_window.h"
@@ -80,13 +79,6 @@ bool screen_exists(const AppConfig& config, const std::string& path) {
   return probe.screens().has_screen(path);
 }
 
-std::unique_ptr<std::istream> open_script(const std::string& name) {
-  if (name == "-") return nullptr;
-  auto file = std::make_unique<std::ifstream>(name);
-  if (!*file) return nullptr;
-  return file;
-}
-
 // Without a folder for the records the game is still worth playing: it says so once and
 // keeps no records, rather than writing them wherever it was started.
 UserFiles make_user_files(const Options& options, const std::string& executable) {
@@ -108,7 +100,7 @@ void start_first_screen(Platform& platform, const AppConfig& config, const std::
 }
 
 int run_headless(const Options& options, const AppConfig& config, const std::string& first,
-                 const fs::path& assets, std::istream* script) {
+                 const fs::path& assets, ScriptReader* script) {
   HeadlessBackend backend(
       window_size(options),
       [assets](const DrawList& frame, Vec2 size, const std::string& file) {
@@ -183,13 +175,17 @@ int run_app(int argc, char** argv, const AppConfig& config) {
   const std::string first = options.screen.value_or(config.default_screen);
   if (!screen_exists(config, first)) return fail_usage(config.executable, "no screen at " + first);
   if (!options.headless) return run_windowed(options, config, first, *assets);
-  std::unique_ptr<std::istream> script_file;
-  if (options.script && *options.script != "-") {
-    script_file = open_script(*options.script);
-    if (!script_file) return fail_usage(config.executable, "cannot read script " + *options.script);
+  if (!options.script) return run_headless(options, config, first, *assets, nullptr);
+  int script_fd = 0;
+  if (*options.script != "-") {
+    script_fd = open(options.script->c_str(), O_RDONLY | O_CLOEXEC);
+    if (script_fd < 0)
+      return fail_usage(config.executable, "cannot read script " + *options.script);
   }
-  std::istream* script = script_file ? script_file.get() : (options.script ? &std::cin : nullptr);
-  return run_headless(options, config, first, *assets, script);
+  ScriptReader script(script_fd);
+  const int status = run_headless(options, config, first, *assets, &script);
+  if (script_fd > 0) close(script_fd);
+  return status;
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/script_reader.h"
+
 namespace platform {
 
 class ScriptLines {
@@ -13,6 +15,8 @@ class ScriptLines {
   virtual std::optional<std::string> pop() = 0;
   /// True once the input has ended and every line has been taken.
   virtual bool finished() const = 0;
+  /// How the input ended: End, or why no more lines came.
+  virtual ScriptInput end() const { return ScriptInput::End; }
 };
 
 }  // namespace platform

@@ -99,6 +99,12 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
   return Outcome::Continue;
 }
 
+ScriptRunner::Outcome ScriptRunner::input_ended(ScriptInput how) {
+  if (how == ScriptInput::Line || how == ScriptInput::End) return Outcome::Quit;
+  ++line_number_;
+  return fail("cannot read script");
+}
+
 ScriptRunner::Outcome ScriptRunner::release(const std::string& path) {
   const Screen* screen = platform_.screens().current();
   const Element* element = screen != nullptr ? find_script_element(*screen, path) : nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/script.h"
+#include "platform/app/script_reader.h"
 #include "platform/core/element.h"
 #include "platform/core/screen_manager.h"
 
@@ -46,6 +47,9 @@ class ScriptRunner {
 
   /// Runs one line; on failure prints "script:LINE: MESSAGE" on stderr.
   Outcome run_line(std::string_view line);
+  /// The script has no more lines: Quit at its end, Failed (and the line on stderr) when
+  /// the next line could not be read.
+  Outcome input_ended(ScriptInput how);
 
  private:
   Outcome fail(const std::string& message) const;

@@ -36,7 +36,8 @@ bool WindowLoop::script_busy() const { return frames_owed_ > 0 || window_.now() 
 std::optional<int> WindowLoop::feed_script(ScriptRunner& runner, ScriptLines& lines) {
   while (!script_busy()) {
     const std::optional<std::string> line = lines.pop();
-    if (!line) return lines.finished() ? std::optional<int>(0) : std::nullopt;
+    if (!line)
+      return lines.finished() ? exit_status(runner.input_ended(lines.end())) : std::nullopt;
     if (const auto status = exit_status(runner.run_line(*line))) return status;
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
 // The real program under hostile or clumsy use: odd environments, unreadable scripts,
 // broken outputs and files that are not files. It answers with a clear line and never
 // crashes, hangs or reports success for what failed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -112,6 +113,25 @@ TEST(HostileUse, AScreenshotThatCannotBeWrittenWholeIsAScriptError) {
   for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"fifo", "kept.png"})) << "no part-written files";
+  fs::remove_all(dir);
+}
+
+TEST(HostileUse, AScriptThatCannotBeReadIsAScriptError) {
+  const fs::path dir = test_support::fresh_temp_dir("memory-run-scripts");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"a folder", {"--headless", "--script", dir.string()}},
+      {"memory that cannot be read", {"--headless", "--script", "/proc/self/mem"}},
+      {"standard input a folder", kHeadless},
+  };
+  for (const auto& [name, args] : cases) {
+    SCOPED_TRACE(name);
+    const auto result = run_program("memory-run-testbed", args, "", [&dir] {
+      end_a_hang();
+      dup2(open(dir.c_str(), O_RDONLY), 0);
+    });
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_EQ(result.err, "script:1: cannot read script\n");
+  }
   fs::remove_all(dir);
 }
 

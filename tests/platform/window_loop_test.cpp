@@ -4,6 +4,7 @@
 #include "platform/app/window_loop.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <sstream>
@@ -151,8 +152,14 @@ std::string headless_output(const std::string& script) {
   platform.screens().open("test/Clock");
   HeadlessLoop loop(platform);
   ScriptRunner runner(platform, loop, {});
-  std::istringstream in(script);
+  // The script through a pipe, as the program reads its standard input.
+  int ends[2];
+  EXPECT_EQ(pipe(ends), 0);
+  EXPECT_EQ(write(ends[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+  close(ends[1]);
+  ScriptReader in(ends[0]);
   EXPECT_EQ(loop.run_script(in, runner), 0);
+  close(ends[0]);
   return out.str();
 }
 

@@ -1,0 +1,34 @@
+#include "platform/app/script_reader.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+namespace platform {
+
+ScriptInput ScriptReader::next(std::string& line) {
+  while (true) {
+    if (const std::size_t newline = buffer_.find('\n', start_); newline != std::string::npos) {
+      line.assign(buffer_, start_, newline - start_);
+      start_ = newline + 1;
+      return ScriptInput::Line;
+    }
+    if (ended_) {
+      if (start_ == buffer_.size()) return ScriptInput::End;
+      line.assign(buffer_, start_);
+      start_ = buffer_.size();
+      return ScriptInput::Line;
+    }
+    buffer_.erase(0, start_);
+    start_ = 0;
+    std::array<char, 4096> chunk{};
+    const ssize_t got = ::read(fd_, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return ScriptInput::Unreadable;
+    if (got == 0) ended_ = true;
+    buffer_.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace platform

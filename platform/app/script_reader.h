@@ -1,0 +1,27 @@
+#pragma once
+// Script lines from a file descriptor, read as they arrive, so a driver on a pipe gets its
+// answer before it writes the next line. A read that fails is told apart from the end.
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+/// What the next read of a script gave.
+enum class ScriptInput { Line, End, Unreadable };
+
+class ScriptReader {
+ public:
+  /// Reads `fd`, which stays the caller's to close.
+  explicit ScriptReader(int fd) : fd_(fd) {}
+
+  /// The next line, without its newline, in `line`; End or Unreadable once there is none.
+  ScriptInput next(std::string& line);
+
+ private:
+  int fd_;
+  std::string buffer_;
+  std::size_t start_ = 0;  // where the next line starts in buffer_
+  bool ended_ = false;
+};
+
+}  // namespace platform
