@@ -7,6 +7,13 @@
 #include <cerrno>
 
 namespace platform {
+namespace {
+
+// Lines read ahead of the game: enough to never keep it waiting, and a bound on memory
+// when a script arrives far faster than it runs.
+constexpr std::size_t kMaxWaitingLines = 1024;
+
+}  // namespace
 
 LineQueue::LineQueue(int fd, bool owned, std::function<void()> arrived)
     : fd_(fd), owned_(owned), arrived_(std::move(arrived)) {
@@ -15,6 +22,11 @@ LineQueue::LineQueue(int fd, bool owned, std::function<void()> arrived)
 }
 
 LineQueue::~LineQueue() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  room_.notify_all();
   if (stop_pipe_[1] >= 0) {
     const char stop = 's';
     [[maybe_unused]] const auto written = write(stop_pipe_[1], &stop, 1);
@@ -26,15 +38,20 @@ LineQueue::~LineQueue() {
   if (owned_) close(fd_);
 }
 
-void LineQueue::push_complete_lines(std::string& pending, bool at_end, ScriptInput end) {
+bool LineQueue::push_complete_lines(std::string& pending, bool at_end, ScriptInput end) {
   std::size_t start = 0;
   {
     const std::lock_guard lock(mutex_);
     for (std::size_t newline; (newline = pending.find('\n', start)) != std::string::npos;) {
+      if (newline - start > kMaxScriptLineBytes) break;
       lines_.push_back(pending.substr(start, newline - start));
       start = newline + 1;
     }
     pending.erase(0, start);
+    if (pending.size() > kMaxScriptLineBytes) {
+      at_end = true;
+      end = ScriptInput::TooLong;
+    }
     if (at_end) {
       if (!pending.empty() && end == ScriptInput::End) lines_.push_back(std::move(pending));
       ended_ = true;
@@ -42,12 +59,18 @@ void LineQueue::push_complete_lines(std::string& pending, bool at_end, ScriptInp
     }
   }
   arrived_();
+  return !at_end;
 }
 
 void LineQueue::read_all() {
   std::string pending;
   std::array<char, 4096> buffer{};
   while (true) {
+    {
+      std::unique_lock lock(mutex_);
+      room_.wait(lock, [this] { return stopping_ || lines_.size() < kMaxWaitingLines; });
+      if (stopping_) return;
+    }
     std::array<pollfd, 2> watch{{{fd_, POLLIN, 0}, {stop_pipe_[0], POLLIN, 0}}};
     if (poll(watch.data(), stop_pipe_[0] >= 0 ? 2 : 1, -1) < 0) {
       if (errno == EINTR) continue;
@@ -56,10 +79,13 @@ void LineQueue::read_all() {
     if (watch[1].revents != 0) return;  // the queue is going away
     const ssize_t got = read(fd_, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return push_complete_lines(pending, true, ScriptInput::Unreadable);
+    if (got < 0) {
+      push_complete_lines(pending, true, ScriptInput::Unreadable);
+      return;
+    }
     if (got == 0) break;
     pending.append(buffer.data(), static_cast<std::size_t>(got));
-    push_complete_lines(pending, false, ScriptInput::End);
+    if (!push_complete_lines(pending, false, ScriptInput::End)) return;
   }
   push_complete_lines(pending, true, ScriptInput::End);
 }
@@ -69,6 +95,7 @@ std::optional<std::string> LineQueue::pop() {
   if (lines_.empty()) return std::nullopt;
   std::string line = std::move(lines_.front());
   lines_.pop_front();
+  room_.notify_one();
   return line;
 }
 

@@ -9,8 +9,11 @@ namespace platform {
 
 ScriptInput ScriptReader::next(std::string& line) {
   while (true) {
-    if (const std::size_t newline = buffer_.find('\n', start_); newline != std::string::npos) {
-      line.assign(buffer_, start_, newline - start_);
+    const std::size_t newline = buffer_.find('\n', start_);
+    const std::size_t length = (newline == std::string::npos ? buffer_.size() : newline) - start_;
+    if (length > kMaxScriptLineBytes) return ScriptInput::TooLong;
+    if (newline != std::string::npos) {
+      line.assign(buffer_, start_, length);
       start_ = newline + 1;
       return ScriptInput::Line;
     }

@@ -7,14 +7,19 @@
 namespace platform {
 
 /// What the next read of a script gave.
-enum class ScriptInput { Line, End, Unreadable };
+enum class ScriptInput { Line, End, TooLong, Unreadable };
+
+/// The longest script line taken, newline not counted: far beyond any command, and a
+/// bound on what an endless line (a device of zeros) costs in memory.
+inline constexpr std::size_t kMaxScriptLineBytes = 64 * 1024;
 
 class ScriptReader {
  public:
   /// Reads `fd`, which stays the caller's to close.
   explicit ScriptReader(int fd) : fd_(fd) {}
 
-  /// The next line, without its newline, in `line`; End or Unreadable once there is none.
+  /// The next line, without its newline, in `line`; End, TooLong or Unreadable once there
+  /// is none.
   ScriptInput next(std::string& line);
 
  private:

@@ -102,7 +102,7 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
 ScriptRunner::Outcome ScriptRunner::input_ended(ScriptInput how) {
   if (how == ScriptInput::Line || how == ScriptInput::End) return Outcome::Quit;
   ++line_number_;
-  return fail("cannot read script");
+  return fail(how == ScriptInput::TooLong ? "a line over 64 KiB" : "cannot read script");
 }
 
 ScriptRunner::Outcome ScriptRunner::release(const std::string& path) {

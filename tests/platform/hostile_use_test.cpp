@@ -135,4 +135,27 @@ TEST(HostileUse, AScriptThatCannotBeReadIsAScriptError) {
   fs::remove_all(dir);
 }
 
+TEST(HostileUse, AScriptLineOver64KiBIsAScriptError) {
+  const fs::path dir = test_support::fresh_temp_dir("memory-run-lines");
+  const std::string longest_comment = "#" + std::string(64 * 1024 - 1, 'x');
+  std::ofstream(dir / "long") << "state\n" << longest_comment << "y\nstate\n";
+  std::ofstream(dir / "longest") << longest_comment << "\nstate\n" << longest_comment;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/dev/zero", "script:1: a line over 64 KiB\n"},
+      {(dir / "long").string(), "script:2: a line over 64 KiB\n"},
+  };
+  for (const auto& [script, message] : cases) {
+    SCOPED_TRACE(script);
+    const auto result =
+        run_program("memory-run-testbed", {"--headless", "--script", script}, "", end_a_hang);
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_EQ(result.err, message);
+  }
+  const auto longest =
+      run_program("memory-run-testbed", {"--headless", "--script", (dir / "longest").string()}, "");
+  EXPECT_EQ(longest.status, 0) << longest.err;
+  EXPECT_EQ(longest.state_lines().size(), 1u);
+  fs::remove_all(dir);
+}
+
 }  // namespace
