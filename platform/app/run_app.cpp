@@ -14,6 +14,7 @@
 #include "platform/app/line_queue.h"
 #include "platform/app/options.h"
 #include "platform/app/script_reader.h"
+#include "platform/app/standard_streams.h"
 #include "platform/app/window_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/sdl_window.h"
@@ -151,6 +152,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
 }  // namespace
 
 int run_app(int argc, char** argv, const AppConfig& config) {
+  guard_standard_streams();
   const std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = parse_options(args);
   if (auto* message = std::get_if<std::string>(&parsed))

@@ -59,7 +59,15 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
   ++line_number_;
   auto parsed = parse_script_line(line);
   if (auto* message = std::get_if<std::string>(&parsed)) return fail(*message);
-  const ScriptCommand& command = std::get<ScriptCommand>(parsed);
+  const Outcome outcome = run_command(std::get<ScriptCommand>(parsed));
+  // The game's own lines are part of what a driver reads: losing one ends the run too.
+  if (outcome == Outcome::Continue && platform_.output_failed()) {
+    return fail("cannot write to standard output");
+  }
+  return outcome;
+}
+
+ScriptRunner::Outcome ScriptRunner::run_command(const ScriptCommand& command) {
   using Kind = ScriptCommand::Kind;
   switch (command.kind) {
     case Kind::Nothing:
@@ -80,8 +88,10 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
       loop_.key(command.press);
       return Outcome::Continue;
     case Kind::State:
-      platform_.print_line(build_state_line(platform_, describe_program_)
-                               .dump(-1, ' ', false, Json::error_handler_t::replace));
+      if (!platform_.print_line(build_state_line(platform_, describe_program_)
+                                    .dump(-1, ' ', false, Json::error_handler_t::replace))) {
+        return fail("cannot write the state line to standard output");
+      }
       return Outcome::Continue;
     case Kind::Screenshot:
       errno = 0;

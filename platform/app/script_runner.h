@@ -53,6 +53,7 @@ class ScriptRunner {
 
  private:
   Outcome fail(const std::string& message) const;
+  Outcome run_command(const ScriptCommand& command);
   Outcome release(const std::string& path);
 
   Platform& platform_;

@@ -22,9 +22,10 @@ void Platform::frame(Micros dt) {
   if (!screens_.advance(dt)) now_ -= dt;  // refused: called from inside a handler
 }
 
-void Platform::print_line(std::string_view line) {
+bool Platform::print_line(std::string_view line) {
   out_ << line << '\n';
   out_.flush();
+  return static_cast<bool>(out_);
 }
 
 }  // namespace platform

@@ -33,8 +33,10 @@ class Platform {
   /// One frame of any length: the clock moves by dt and the screens follow.
   void frame(Micros dt);
 
-  /// One of the game's own lines on standard output, flushed at once.
-  void print_line(std::string_view line);
+  /// One of the game's own lines on standard output, flushed at once; false when the
+  /// output has failed, this line or an earlier one.
+  bool print_line(std::string_view line);
+  bool output_failed() const { return !out_; }
 
  private:
   Backend& backend_;

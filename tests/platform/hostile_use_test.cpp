@@ -158,4 +158,29 @@ TEST(HostileUse, AScriptLineOver64KiBIsAScriptError) {
   fs::remove_all(dir);
 }
 
+TEST(HostileUse, AStateLineThatCannotBeWrittenEndsTheRunWithStatusTwo) {
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"a full device", [] { dup2(open("/dev/full", O_WRONLY), 1); }},
+      {"a closed stream", [] { close(1); }},
+      {"a pipe nobody reads",
+       [] {
+         int ends[2];
+         if (pipe(ends) != 0) _exit(126);
+         close(ends[0]);
+         dup2(ends[1], 1);
+       }},
+  };
+  for (const auto& [name, in_child] : cases) {
+    SCOPED_TRACE(name);
+    const auto result =
+        run_program("memory-run-testbed", kHeadless, "frames 1\nstate\nstate\n", [&in_child] {
+          end_a_hang();
+          in_child();
+        });
+    EXPECT_EQ(result.status, 2) << result.err;
+    EXPECT_EQ(result.err.rfind("script:2: cannot write the state line", 0), 0u) << result.err;
+    EXPECT_EQ(lines_in(result.err), 1) << result.err;
+  }
+}
+
 }  // namespace
