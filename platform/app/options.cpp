@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/core/quoted_input.h"
+
 namespace platform {
 namespace {
 
@@ -45,7 +47,7 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
     }
     const bool takes_value = arg == "--script" || arg == "--screen" || arg == "--data-dir" ||
                              arg == "--seed" || arg == "--size";
-    if (!takes_value && inline_value) return "option " + arg + " takes no value";
+    if (!takes_value && inline_value) return "option " + quoted_input(arg) + " takes no value";
     std::string value;
     if (takes_value) {
       if (inline_value) {
@@ -71,13 +73,16 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
       options.data_dir = value;
     } else if (arg == "--seed") {
       options.seed = parse_seed(value);
-      if (!options.seed) return "option --seed needs a whole number from 0 up, not '" + value + "'";
+      if (!options.seed) {
+        return "option --seed needs a whole number from 0 up, not " + quoted_input(value);
+      }
     } else if (arg == "--size") {
       options.size = parse_size(value);
-      if (!options.size)
-        return "option --size needs WIDTHxHEIGHT, at least 320x240, not '" + value + "'";
+      if (!options.size) {
+        return "option --size needs WIDTHxHEIGHT, at least 320x240, not " + quoted_input(value);
+      }
     } else {
-      return "unknown option '" + arg + "' (try --help)";
+      return "unknown option " + quoted_input(arg) + " (try --help)";
     }
   }
   return options;

@@ -19,6 +19,7 @@
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/core/platform.h"
+#include "platform/core/quoted_input.h"
 
 #ifndef MEMORY_RUN_VERSION
 #define MEMORY_RUN_VERSION "0.0.0"
@@ -127,7 +128,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   if (options.script && *options.script != "-") {
     script_fd = open(options.script->c_str(), O_RDONLY | O_CLOEXEC);
     if (script_fd < 0)
-      return fail_usage(config.executable, "cannot read script " + *options.script);
+      return fail_usage(config.executable, "cannot read script " + quoted_input(*options.script));
   }
   std::string error;
   auto window = sdl::SdlWindow::open(config.title, window_size(options), assets, error);
@@ -175,14 +176,15 @@ int run_app(int argc, char** argv, const AppConfig& config) {
   }
   if (config.prepare && !config.prepare(*assets)) return 1;
   const std::string first = options.screen.value_or(config.default_screen);
-  if (!screen_exists(config, first)) return fail_usage(config.executable, "no screen at " + first);
+  if (!screen_exists(config, first))
+    return fail_usage(config.executable, "no screen at " + quoted_input(first));
   if (!options.headless) return run_windowed(options, config, first, *assets);
   if (!options.script) return run_headless(options, config, first, *assets, nullptr);
   int script_fd = 0;
   if (*options.script != "-") {
     script_fd = open(options.script->c_str(), O_RDONLY | O_CLOEXEC);
     if (script_fd < 0)
-      return fail_usage(config.executable, "cannot read script " + *options.script);
+      return fail_usage(config.executable, "cannot read script " + quoted_input(*options.script));
   }
   ScriptReader script(script_fd);
   const int status = run_headless(options, config, first, *assets, &script);

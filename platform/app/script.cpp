@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/core/quoted_input.h"
+
 namespace platform {
 namespace {
 
@@ -104,21 +106,22 @@ std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line
   if (name == "key") return parse_key(words);
   const std::size_t arity = name == "click" ? 3 : (name == "wait" || name == "frames") ? 2 : 1;
   if (name != "wait" && name != "frames" && name != "click" && name != "state" && name != "quit") {
-    return "unknown command '" + name + "'";
+    return "unknown command " + quoted_input(name);
   }
   if (auto wrong = expect_words(words, arity); std::holds_alternative<std::string>(wrong))
     return wrong;
   if (name == "wait") {
     const auto seconds = parse_number(words[1]);
     if (!seconds || *seconds < 0 || *seconds > kMaxScriptWaitSeconds) {
-      return "wait needs a number of seconds from 0 to 86400 (a day), not '" + words[1] + "'";
+      return "wait needs a number of seconds from 0 to 86400 (a day), not " +
+             quoted_input(words[1]);
     }
     command.kind = ScriptCommand::Kind::Wait;
     command.seconds = *seconds;
   } else if (name == "frames") {
     const auto frames = parse_count(words[1]);
     if (!frames || *frames > kMaxScriptFrames) {
-      return "frames needs a whole number from 0 to 5184000 (a day), not '" + words[1] + "'";
+      return "frames needs a whole number from 0 to 5184000 (a day), not " + quoted_input(words[1]);
     }
     command.kind = ScriptCommand::Kind::Frames;
     command.frames = *frames;

@@ -9,13 +9,14 @@
 
 #include "platform/app/state_line.h"
 #include "platform/core/platform.h"
+#include "platform/core/quoted_input.h"
 
 namespace platform {
 namespace {
 
 // Why a screenshot failed, from what the name is and from errno as the write left it.
 std::string screenshot_failure(const std::string& file, int error) {
-  std::string message = "cannot write screenshot " + file;
+  std::string message = "cannot write screenshot " + quoted_input(file);
   if (file.find('\0') != std::string::npos) return message + ": a NUL byte in the name";
   struct stat info {};
   if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
@@ -118,7 +119,7 @@ ScriptRunner::Outcome ScriptRunner::input_ended(ScriptInput how) {
 ScriptRunner::Outcome ScriptRunner::release(const std::string& path) {
   const Screen* screen = platform_.screens().current();
   const Element* element = screen != nullptr ? find_script_element(*screen, path) : nullptr;
-  if (element == nullptr) return fail("no element at " + path);
+  if (element == nullptr) return fail("no element at " + quoted_input(path));
   const Vec2 point = script_target_point(*element);
   loop_.pointer(PointerEvent::Phase::Press, point);
   loop_.pointer(PointerEvent::Phase::Release, point);

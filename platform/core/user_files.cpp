@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/event_log.h"
+#include "platform/core/quoted_input.h"
 
 namespace fs = std::filesystem;
 
@@ -71,8 +72,8 @@ bool UserFiles::ensure_dir() const {
   fs::create_directories(dir_, error);
   if (!error && fs::is_directory(dir_, error)) return true;
   if (!error) error = std::make_error_code(std::errc::not_a_directory);
-  std::cerr << "memory-run: cannot create data folder " << dir_.string() << ": " << error.message()
-            << "\n";
+  std::cerr << "memory-run: cannot create data folder " << quoted_input(dir_.string()) << ": "
+            << error.message() << "\n";
   return false;
 }
 

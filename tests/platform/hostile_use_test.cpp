@@ -183,4 +183,33 @@ TEST(HostileUse, AStateLineThatCannotBeWrittenEndsTheRunWithStatusTwo) {
   }
 }
 
+TEST(HostileUse, WhatTheUserGaveIsQuotedWithItsControlCharactersEscaped) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string script;
+    std::string message;
+  };
+  const std::string nul(1, '\0');
+  const std::vector<Case> cases = {
+      {{"--seed", "1\n2"},
+       "",
+       "memory-run-testbed: option --seed needs a whole number from 0 up, not '1\\n2'\n"},
+      {{"--screen", "\x1b[2J"}, "", "memory-run-testbed: no screen at '\\x1b[2J'\n"},
+      {{"--fr\robnicate"},
+       "",
+       "memory-run-testbed: unknown option '--fr\\robnicate' (try --help)\n"},
+      {{"--headless=\x07"}, "", "memory-run-testbed: option '--headless' takes no value\n"},
+      {{"--script", "/no/such\n"}, "", "memory-run-testbed: cannot read script '/no/such\\n'\n"},
+      {kHeadless, "ju\x1bmp\n", "script:1: unknown command 'ju\\x1bmp'\n"},
+      {kHeadless, "wait 1" + nul + "5\n",
+       "script:1: wait needs a number of seconds from 0 to 86400 (a day), not '1\\x005'\n"},
+      {kHeadless, "release Hel" + nul + "lo\n", "script:1: no element at 'Hel\\x00lo'\n"},
+  };
+  for (const Case& c : cases) {
+    const auto result = run_program("memory-run-testbed", c.args, c.script);
+    EXPECT_EQ(result.status, 2) << c.message;
+    EXPECT_EQ(result.err, c.message);
+  }
+}
+
 }  // namespace

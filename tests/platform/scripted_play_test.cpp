@@ -65,7 +65,7 @@ TEST(ScriptedPlay, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
       {"wait 1e308\n", "script:1: wait needs a number of seconds from 0 to 86400"},
       {"frames 90\nframes 99999999999\n", "script:2: frames needs a whole number from 0 to"},
       {"release\n", "script:1: release needs one argument"},
-      {"release Nothing/Here\n", "script:1: no element at Nothing/Here"},
+      {"release Nothing/Here\n", "script:1: no element at 'Nothing/Here'"},
       {"click 3\n", "script:1: click needs 2 arguments"},
       {"state now\n", "script:1: state takes no argument"},
       {"key\n", "script:1: key needs one argument"},
