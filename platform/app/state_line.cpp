@@ -1,5 +1,6 @@
 #include "platform/app/state_line.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/camera.h"
@@ -59,9 +60,32 @@ const Element* find_script_element(const Screen& screen, std::string_view path) 
   return found != named.front() ? found : nullptr;
 }
 
+namespace {
+
+bool empty(const Rect& r) { return !(r.w > 0 && r.h > 0); }
+
+Rect united(const Rect& a, const Rect& b) {
+  if (empty(a)) return b;
+  if (empty(b)) return a;
+  const double left = std::min(a.x, b.x);
+  const double top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+// In window pixels; a mirroring scale covers the same rectangle.
+Rect covered(const Element& element) {
+  Rect rect = element.global_transform().apply(element.local_bounds());
+  if (rect.w < 0) rect = {rect.x + rect.w, rect.y, -rect.w, rect.h};
+  if (rect.h < 0) rect = {rect.x, rect.y + rect.h, rect.w, -rect.h};
+  for (const auto& child : element.children()) rect = united(rect, covered(*child));
+  return rect;
+}
+
+}  // namespace
+
 Vec2 script_target_point(const Element& element) {
-  const Rect rect = element.screen_rect();
-  if (rect.w > 0 && rect.h > 0) return rect.centre();
+  if (const Rect hit = element.screen_rect(); !empty(hit)) return hit.centre();
+  if (const Rect bounds = covered(element); !empty(bounds)) return bounds.centre();
   return element.global_transform().origin;
 }
 

@@ -20,7 +20,8 @@ Json build_state_line(Platform& platform, const std::function<void(Json&)>& desc
 /// name found only once on the screen ("Retry", "GameOver/Retry").
 const Element* find_script_element(const Screen& screen, std::string_view path);
 
-/// Where a scripted release lands: the centre of the element's hit area, else its origin.
+/// Where a scripted release lands: the centre of the element's hit area, else of what it
+/// and its children cover, else its origin.
 Vec2 script_target_point(const Element& element);
 
 }  // namespace platform

@@ -131,6 +131,9 @@ class Element {
   virtual InputFilter input_filter() const { return InputFilter::Ignore; }
   /// The content's rectangle in the element's own space, before the transform.
   virtual Rect local_rect() const { return {}; }
+  /// What the element covers in its own space, drawn or not: its box for those with a
+  /// size, the hit area for those that take input.
+  virtual Rect local_bounds() const { return local_rect(); }
   virtual void on_pointer(PointerEvent& event) { (void)event; }
   /// True when a release here would do something: what the hover highlight and the
   /// keyboard focus go to. A panel takes the pointer only to shield what lies below.

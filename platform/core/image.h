@@ -13,6 +13,7 @@ class Image : public Element {
   /// Sets the image and has the backend decode it now, so a missing file is told at once.
   void set_path(std::string path);
   const std::string& path() const { return path_; }
+  Rect local_bounds() const override { return {0, 0, size.x, size.y}; }
   Vec2 size;
   /// Multiplies the picture's colours: a grey darkens it at no cost beyond drawing it. Set
   /// it before the path: a tinted picture is not decoded ahead, but when first drawn.

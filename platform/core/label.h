@@ -12,6 +12,7 @@ class Label : public Element {
 
   /// The raw text, markup included.
   std::string text;
+  Rect local_bounds() const override { return {0, 0, size.x, size.y}; }
   Vec2 size;
   int text_size_px;
   Color color{255, 255, 255, 255};

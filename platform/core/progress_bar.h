@@ -14,6 +14,7 @@ class ProgressBar : public Element {
   double min_value = 0;
   double max_value = 100;
   double value = 0;
+  Rect local_bounds() const override { return {0, 0, size.x, size.y}; }
   Vec2 size;
   Color back{40, 44, 58, 255};
   Color fill{90, 200, 120, 255};

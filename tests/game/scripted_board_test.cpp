@@ -143,4 +143,15 @@ TEST(ScriptedBoard, ChangeSceneReturnsAtOnceAndReportsTheEnd) {
   EXPECT_NE(result.err.find("ignored"), std::string::npos);
 }
 
+// The hidden game-over title lies over the board; a release aimed at its corner would
+// turn the card below.
+TEST(ScriptedBoard, AReleaseOnALabelAimsAtItsMiddle) {
+  const auto result =
+      test_support::run_program("memory-run", kBoard, "release GameOver/Title\nframes 30\nstate\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const Json state = states(result).at(0);
+  EXPECT_EQ(state["level"]["open_cards"], Json::array());
+  for (const Json& card : state["cards"]) EXPECT_FALSE(card["face_up"]) << card["index"];
+}
+
 }  // namespace
