@@ -114,7 +114,7 @@ TEST_P(CardAudioTest, FlipSoundFollowsTheExactAudioText) {
   stage.frames(kFlipFrames);
   EXPECT_TRUE(stage.card.face_up());
   const std::size_t sounds = GetParam().heard ? 1 : 0;
-  EXPECT_EQ(stage.h.backend().played().size(), sounds);
+  EXPECT_EQ(stage.h.backend().played_count(), sounds);
   EXPECT_EQ(stage.count_events("sound card:0/FlipSound"), static_cast<int>(sounds));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/backends/headless/headless_backend.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <set>
@@ -43,6 +44,19 @@ TEST(HeadlessBackend, ScreenshotsGoThroughTheRasterizerAtTheViewportSize) {
   EXPECT_TRUE(backend.screenshot({}, "shot.png"));
   EXPECT_EQ(drawn_size, (Vec2{640, 480}));
   EXPECT_EQ(drawn_file, "shot.png");
+}
+
+// Hours of play hear millions of sounds: the backend keeps a count, not each of them.
+TEST(HeadlessBackend, SoundsPlayedAgainAndAgainHoldNoMemory) {
+  HeadlessBackend backend;
+  backend.play_sound("sounds/warm-up-the-allocator.wav");
+  const std::size_t before = mallinfo2().uordblks;
+  for (int i = 0; i < 100000; ++i)
+    backend.play_sound("sounds/cards/flip-" + std::to_string(i % 7) + ".wav");
+  const std::size_t after = mallinfo2().uordblks;
+  EXPECT_LT(after, before + 4096) << "bytes in use grew from " << before << " to " << after;
+  EXPECT_EQ(backend.played_count(), 100001u);
+  EXPECT_EQ(backend.last_played(), "sounds/cards/flip-4.wav");
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ TEST(SoundPlayer, LoadsOnJoiningAScreenAndRecordsEveryPlay) {
   click.play();
   EXPECT_EQ(recording.platform.events().take(),
             (std::vector<std::string>{"sound Board/Click", "sound Board/Click"}));
-  EXPECT_EQ(recording.backend.played(),
-            (std::vector<std::string>{"sounds/click.wav", "sounds/click.wav"}));
+  EXPECT_EQ(recording.backend.played_count(), 2u);
+  EXPECT_EQ(recording.backend.last_played(), "sounds/click.wav");
 }
 
 TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {

@@ -1,6 +1,7 @@
 #pragma once
-// No window and no audio device: a fixed visible rectangle, sounds recorded instead of
+// No window and no audio device: a fixed visible rectangle, sounds counted instead of
 // heard, frames kept only for screenshots, which a software rasterizer draws on demand.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,11 +22,16 @@ class HeadlessBackend : public Backend {
   void set_viewport(Vec2 viewport) { viewport_ = viewport; }
   bool preload_image(const std::string& path) override;
   bool load_sound(const std::string& path) override;
-  void play_sound(const std::string& path) override { played_.push_back(path); }
+  void play_sound(const std::string& path) override {
+    ++played_count_;
+    last_played_ = path;
+  }
   void present(const DrawList& frame) override { (void)frame; }
   bool screenshot(const DrawList& frame, const std::string& file) override;
 
-  const std::vector<std::string>& played() const { return played_; }
+  /// Sounds played so far, and the latest; the state line's own record is the event log.
+  std::uint64_t played_count() const { return played_count_; }
+  const std::string& last_played() const { return last_played_; }
 
  private:
   bool check_asset(const std::string& path, const char* what);
@@ -33,7 +39,8 @@ class HeadlessBackend : public Backend {
   Vec2 viewport_;
   Rasterizer rasterizer_;
   FileCheck asset_exists_;
-  std::vector<std::string> played_;
+  std::uint64_t played_count_ = 0;
+  std::string last_played_;
   std::vector<std::string> reported_missing_;
 };
 
