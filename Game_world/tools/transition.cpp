@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/platform.h"
+#include "platform/core/quoted_input.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using platform::Interpolation;
 using platform::Micros;
 using platform::Property;
+using platform::quoted_input;
 
 constexpr const char* kFade = "fade";
 constexpr Micros kFadeMicros = 400'000;
@@ -46,7 +48,7 @@ void Transition::on_attached() { black_->size = platform().viewport(); }
 bool Transition::change_scene(std::string path, double delay) {
   if (busy()) {
     std::fprintf(stderr, "memory-run: a scene change to %s is under way; %s ignored\n",
-                 path_.c_str(), path.c_str());
+                 quoted_input(path_).c_str(), quoted_input(path).c_str());
     return false;
   }
   if (!(delay >= 0 && delay <= kLongestDelaySeconds)) {
@@ -86,7 +88,7 @@ void Transition::switch_screen() {
   // as usual, so a caller waiting for scene_changed is never left waiting.
   if (!screens.has_screen(path_)) {
     std::fprintf(stderr, "memory-run: no screen at %s; the scene change keeps the current screen\n",
-                 path_.c_str());
+                 quoted_input(path_).c_str());
     return;
   }
   screens.switch_to(path_);

@@ -60,7 +60,7 @@ Result parse_change_scene(const std::vector<std::string>& words) {
   if (words.size() == 3) {
     const auto delay = parse_number(words[2]);
     if (!delay || *delay < 0 || *delay > kLongestSceneDelaySeconds) {
-      return "change_scene needs a delay in seconds, 0 to 86400, not '" + words[2] + "'";
+      return "change_scene needs a delay in seconds, 0 to 86400, not " + quoted_input(words[2]);
     }
     command.seconds = *delay;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/core/focus.h"
 #include "platform/core/platform.h"
+#include "platform/core/quoted_input.h"
 
 namespace platform {
 namespace {
@@ -89,7 +90,7 @@ bool ScreenManager::apply_pending() {
     const auto factory = factories_.find(path);
     if (factory == factories_.end()) {
       std::fprintf(stderr, "memory-run: no screen at %s; staying on the current screen\n",
-                   path.c_str());
+                   quoted_input(path).c_str());
       continue;
     }
     pressed_.clear();

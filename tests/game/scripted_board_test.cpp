@@ -139,7 +139,7 @@ TEST(ScriptedBoard, ChangeSceneReturnsAtOnceAndReportsTheEnd) {
   EXPECT_EQ(lines[2]["events"],
             Json::array({"anim TransitionAnim fade", "anim TransitionAnim fade backwards",
                          "signal scene_changed"}));
-  EXPECT_NE(result.err.find("no screen at Game_world/scenes/Nowhere"), std::string::npos);
+  EXPECT_NE(result.err.find("no screen at 'Game_world/scenes/Nowhere'"), std::string::npos);
   EXPECT_NE(result.err.find("ignored"), std::string::npos);
 }
 
