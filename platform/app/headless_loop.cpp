@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/app/stop_signals.h"
 #include "platform/core/platform.h"
 
 namespace platform {
@@ -13,7 +14,7 @@ std::int64_t frames_for_seconds(double seconds) {
 }
 
 void HeadlessLoop::run_frames(std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) platform_.step();
+  for (std::int64_t i = 0; i < count && !stop_requested(); ++i) platform_.step();
 }
 
 void HeadlessLoop::wait_seconds(double seconds) { run_frames(frames_for_seconds(seconds)); }
@@ -23,6 +24,7 @@ int HeadlessLoop::run_script(ScriptReader& script, ScriptRunner& runner) {
   ScriptInput got = ScriptInput::End;
   while ((got = script.next(line)) == ScriptInput::Line) {
     if (const auto status = exit_status(runner.run_line(line))) return *status;
+    if (stop_requested()) return 0;
   }
   return *exit_status(runner.input_ended(got));
 }

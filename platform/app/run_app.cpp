@@ -15,6 +15,7 @@
 #include "platform/app/options.h"
 #include "platform/app/script_reader.h"
 #include "platform/app/standard_streams.h"
+#include "platform/app/stop_signals.h"
 #include "platform/app/window_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/sdl_window.h"
@@ -159,6 +160,7 @@ int run_app(int argc, char** argv, const AppConfig& config) {
   if (auto* message = std::get_if<std::string>(&parsed))
     return fail_usage(config.executable, *message);
   const Options& options = std::get<Options>(parsed);
+  if (options.headless) catch_stop_signals();
   if (options.help) {
     std::cout << usage_text(config.executable);
     return 0;
@@ -186,7 +188,7 @@ int run_app(int argc, char** argv, const AppConfig& config) {
     if (script_fd < 0)
       return fail_usage(config.executable, "cannot read script " + quoted_input(*options.script));
   }
-  ScriptReader script(script_fd);
+  ScriptReader script(script_fd, stop_signal_fd());
   const int status = run_headless(options, config, first, *assets, &script);
   if (script_fd > 0) close(script_fd);
   return status;

@@ -1,5 +1,6 @@
 #include "platform/app/script_reader.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -25,6 +26,12 @@ ScriptInput ScriptReader::next(std::string& line) {
     }
     buffer_.erase(0, start_);
     start_ = 0;
+    std::array<pollfd, 2> watch{{{fd_, POLLIN, 0}, {stop_fd_, POLLIN, 0}}};
+    if (::poll(watch.data(), stop_fd_ >= 0 ? 2 : 1, -1) < 0 && errno != EINTR) {
+      return ScriptInput::Unreadable;
+    }
+    if (watch[1].revents != 0) return ScriptInput::End;
+    if (watch[0].revents == 0) continue;
     std::array<char, 4096> chunk{};
     const ssize_t got = ::read(fd_, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;

@@ -15,8 +15,9 @@ inline constexpr std::size_t kMaxScriptLineBytes = 64 * 1024;
 
 class ScriptReader {
  public:
-  /// Reads `fd`, which stays the caller's to close.
-  explicit ScriptReader(int fd) : fd_(fd) {}
+  /// Reads `fd`, which stays the caller's to close. Once `stop_fd` turns readable the
+  /// script ends where it is, as if at its end.
+  explicit ScriptReader(int fd, int stop_fd = -1) : fd_(fd), stop_fd_(stop_fd) {}
 
   /// The next line, without its newline, in `line`; End, TooLong or Unreadable once there
   /// is none.
@@ -24,6 +25,7 @@ class ScriptReader {
 
  private:
   int fd_;
+  int stop_fd_;
   std::string buffer_;
   std::size_t start_ = 0;  // where the next line starts in buffer_
   bool ended_ = false;
