@@ -73,11 +73,24 @@ TEST(ScriptedBoard, ClearGameOverAndRetryFollowTheRules) {
   EXPECT_FALSE(retried["elements"]["GameOver"]["visible"]);
 }
 
-TEST(ScriptedBoard, SameSeedDealsTheSameBoards) {
-  const auto a = test_support::run_program("memory-run", kBoard, "state\n");
-  const auto b = test_support::run_program("memory-run", kBoard, "state\n");
-  ASSERT_EQ(a.status, 0);
-  EXPECT_EQ(states(a).at(0)["cards"], states(b).at(0)["cards"]);
+// A replay is a bug report only if two processes given the same seed and script print
+// the very same bytes: deals, scores, timers, events and all.
+TEST(ScriptedBoard, SameSeedAndScriptGiveByteIdenticalOutput) {
+  std::string script = "state\n" + play_first_board() + "state\n";
+  for (int i = 0; i < 40; ++i) {
+    script += "click " + std::to_string(360 + 13 * i % 560) + " " +
+              std::to_string(170 + 29 * i % 420) + "\nframes " + std::to_string(1 + i % 9) +
+              "\nstate\n";
+  }
+  script +=
+      "release Pause\nstate\nrelease Resume\nrelease Time_freeze\nwait 7\nstate\n"
+      "wait 40\nstate\nrelease Retry\nframes 2\nstate\n";
+  const auto a = test_support::run_program("memory-run", kBoard, script);
+  const auto b = test_support::run_program("memory-run", kBoard, script);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.state_lines().size(), 46u);
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_EQ(a.err, b.err);
 }
 
 bool has_event(const Json& line, const std::string& wanted) {
