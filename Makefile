@@ -1,7 +1,8 @@
 # `make run` and `make test` are what the README's two commands (scripts/bootstrap run|test)
 # end in, once make is there; the rest are for developers.
 JOBS ?= $(shell nproc)
-.PHONY: deps run test sanitize bench format build package fresh-check
+FUZZ_SECONDS ?= 60
+.PHONY: deps run test sanitize bench format build package fresh-check fuzz
 
 deps:
 	@scripts/install-deps
@@ -28,6 +29,12 @@ sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer); a crash is kept in the corpus.
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
+	FUZZ_SECONDS=$(FUZZ_SECONDS) tests/fuzz/run.sh build/fuzz
 
 bench: build
 	@scripts/install-deps pulseaudio bc procps

@@ -1,0 +1,35 @@
+#include "Game_world/program.h"
+
+#include <cstdio>
+
+#include "Game_world/scripts/level.h"
+#include "Game_world/tools/transition.h"
+
+namespace game {
+
+platform::AppConfig program_config(Global& global, std::optional<Catalogue>& catalogue) {
+  platform::AppConfig config;
+  config.title = "Memory Run";
+  config.default_screen = kMainMenuPath;
+  config.prepare = [&catalogue](const std::filesystem::path& assets) {
+    if (catalogue) return true;
+    std::string error;
+    catalogue = load_catalogue(assets, error);
+    if (!catalogue) std::fprintf(stderr, "memory-run: %s\n", error.c_str());
+    return catalogue.has_value();
+  };
+  config.register_screens = [&global, &catalogue](platform::ScreenManager& screens) {
+    register_game(screens, global, *catalogue);
+    add_transition(screens);
+  };
+  config.change_scene = [](platform::ScreenManager& screens, const std::string& path,
+                           double delay) {
+    if (Transition* transition = find_transition(screens)) transition->change_scene(path, delay);
+  };
+  config.describe_state = [&global](platform::Json& line) {
+    line["global"] = describe_global(global);
+  };
+  return config;
+}
+
+}  // namespace game
