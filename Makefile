@@ -31,7 +31,7 @@ sanitize: deps
 	ctest --preset sanitize -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS each (clang, libFuzzer); a crash is kept in the corpus.
-fuzz: deps
+fuzz: build
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
 	FUZZ_SECONDS=$(FUZZ_SECONDS) tests/fuzz/run.sh build/fuzz

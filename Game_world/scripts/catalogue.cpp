@@ -130,7 +130,9 @@ bool read_level(Reader& reader, LevelEntry entry, const Difficulty* difficulty, 
 bool read_menu(Reader& reader, Catalogue& out) {
   Json json;
   if (!reader.read_json(kMenuSettingsFile, json)) return false;
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& item : json.items()) {
+    // A named reference, not a structured binding: clang 14 cannot capture those.
+    const std::string& key = item.key();
     const bool known = std::any_of(kMenuSettings.begin(), kMenuSettings.end(),
                                    [&key](const MenuSetting& s) { return key == s.name; });
     if (!known) return reader.fail(kMenuSettingsFile, "unknown setting " + in_quotes(key));
