@@ -2,7 +2,8 @@
 # end in, once make is there; the rest are for developers.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
-.PHONY: deps run test sanitize bench format build package fresh-check fuzz
+SOAK_KILLS ?= 10000
+.PHONY: deps run test sanitize bench format build package fresh-check fuzz soak
 
 deps:
 	@scripts/install-deps
@@ -35,6 +36,10 @@ fuzz: build
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS) --target fuzz_all
 	FUZZ_SECONDS=$(FUZZ_SECONDS) tests/fuzz/run.sh build/fuzz
+
+# The long forms of the soak tests that `make test` runs briefly.
+soak: build
+	./build/release/bin/memory-run-kill-test $(SOAK_KILLS)
 
 bench: build
 	@scripts/install-deps pulseaudio bc procps

@@ -1,6 +1,7 @@
 #include "platform/core/user_files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -70,11 +71,32 @@ bool UserFiles::ensure_dir() const {
   if (dir_.empty()) return false;
   std::error_code error;
   fs::create_directories(dir_, error);
-  if (!error && fs::is_directory(dir_, error)) return true;
+  if (!error && fs::is_directory(dir_, error)) {
+    remove_dead_temporaries();
+    return true;
+  }
   if (!error) error = std::make_error_code(std::errc::not_a_directory);
   std::cerr << "memory-run: cannot create data folder " << quoted_input(dir_.string()) << ": "
             << error.message() << "\n";
   return false;
+}
+
+// "NAME.tmp-PID" is a write in progress while PID runs; once PID is gone it will never be
+// renamed, and each kill would leave one more.
+void UserFiles::remove_dead_temporaries() const {
+  std::error_code error;
+  for (auto entry = fs::directory_iterator(dir_, error);
+       !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    const std::size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark + 5 == name.size()) continue;
+    const std::string digits = name.substr(mark + 5);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    fs::remove(entry->path(), ignored);
+  }
 }
 
 bool UserFiles::exists(std::string_view name) const {

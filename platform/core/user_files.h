@@ -20,7 +20,8 @@ class UserFiles {
   /// absolute path.
   static std::optional<std::filesystem::path> default_dir(std::string_view app);
 
-  /// Creates the directory when missing; false (with one line on stderr) when it cannot.
+  /// Creates the directory when missing, and removes the temporaries that processes which
+  /// no longer run left behind; false (with one line on stderr) when it cannot.
   bool ensure_dir() const;
   const std::filesystem::path& dir() const { return dir_; }
   void set_log(EventLog* log) { log_ = log; }
@@ -40,6 +41,8 @@ class UserFiles {
   bool commit(const std::filesystem::path& staged, std::string_view name) const;
 
  private:
+  void remove_dead_temporaries() const;
+
   std::filesystem::path dir_;
   EventLog* log_ = nullptr;
 };

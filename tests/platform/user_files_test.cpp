@@ -1,6 +1,7 @@
 #include "platform/core/user_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -159,6 +160,23 @@ TEST_F(UserFilesTest, EnsureDirCreatesNestedFoldersOrSaysWhyNot) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err.rfind("memory-run: cannot create data folder ", 0), 0u) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+// A process killed between writing its temporary and renaming it leaves the temporary
+// behind; the next start takes those of dead processes away, and no one else's.
+TEST_F(UserFilesTest, EnsureDirRemovesTheTemporariesOfDeadProcesses) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);  // a process number that no longer runs
+  const std::string dead = "highscore.json.tmp-" + std::to_string(child);
+  const std::string alive = "highscore.json.tmp-" + std::to_string(::getppid());
+  for (const std::string& name : {dead, alive, std::string("highscore.json"),
+                                  std::string("notes.tmp-x"), std::string("keep.tmp-")}) {
+    std::ofstream(dir_ / name) << "x";
+  }
+  ASSERT_TRUE(UserFiles(dir_).ensure_dir());
+  EXPECT_EQ(entries(),
+            (std::vector<std::string>{"highscore.json", alive, "keep.tmp-", "notes.tmp-x"}));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The real program driven over a pipe as an outside tool would: commands in, one state
+// line back per step, the game's own lines set aside.
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/json.h"
+#include "support/process.h"
+
+namespace soak {
+
+class GameDriver {
+ public:
+  /// Starts bin/memory-run headless on a script from standard input, with `args` added.
+  explicit GameDriver(const std::vector<std::string>& args);
+
+  /// Sends `commands` and a `state`; the state line, or nothing once the program is gone.
+  std::optional<platform::Json> step(const std::string& commands);
+  test_support::LiveProgram& program() { return program_; }
+
+ private:
+  test_support::LiveProgram program_;
+};
+
+/// "release A / frames / release B / wait" for every pair still on the board, grouped by
+/// face; the commands that clear the board a state line shows.
+std::string clear_board(const platform::Json& state);
+
+/// The process's resident memory in KiB, from /proc; 0 when it cannot be read.
+long resident_kib(int pid);
+
+}  // namespace soak
