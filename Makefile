@@ -3,6 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_KILLS ?= 10000
+SOAK_HOURS ?= 24
 .PHONY: deps run test sanitize bench format build package fresh-check fuzz soak
 
 deps:
@@ -40,6 +41,7 @@ fuzz: build
 # The long forms of the soak tests that `make test` runs briefly.
 soak: build
 	./build/release/bin/memory-run-kill-test $(SOAK_KILLS)
+	./build/release/bin/memory-run-soak $(SOAK_HOURS)
 
 bench: build
 	@scripts/install-deps pulseaudio bc procps
