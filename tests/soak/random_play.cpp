@@ -216,10 +216,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quit ended with status %d\n", status);
     return 1;
   }
-  // Noise is a few pages of the allocator; a leak grows with the hours.
+  // Noise is a few pages of the allocator; a leak grows with the hours. Under the address
+  // sanitizer freed memory waits in a quarantine that grows by design: nothing to judge.
+#ifndef __SANITIZE_ADDRESS__
   if (warm_kib > 0 && peak_kib > warm_kib + std::max(2048L, warm_kib / 20)) {
     std::fprintf(stderr, "resident memory grew from %ld KiB to %ld KiB\n", warm_kib, peak_kib);
     return 1;
   }
+#endif
   return 0;
 }
