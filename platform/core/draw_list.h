@@ -12,6 +12,7 @@ struct DrawRect {
   Rect rect;
   Color color;
   double corner_radius = 0;
+  friend bool operator==(const DrawRect&, const DrawRect&) = default;
 };
 
 struct DrawImage {
@@ -19,6 +20,7 @@ struct DrawImage {
   Rect rect;
   double alpha = 1;
   Color tint{255, 255, 255, 255};  // multiplies the picture's colours; white leaves them
+  friend bool operator==(const DrawImage&, const DrawImage&) = default;
 };
 
 enum class TextAlign { Left, Centre };
@@ -29,6 +31,7 @@ struct DrawText {
   int size_px = 24;
   Color color;
   TextAlign align = TextAlign::Left;
+  friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 using DrawCommand = std::variant<DrawRect, DrawImage, DrawText>;
@@ -36,6 +39,7 @@ using DrawCommand = std::variant<DrawRect, DrawImage, DrawText>;
 struct DrawList {
   Color clear{24, 28, 38, 255};
   std::vector<DrawCommand> commands;
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace platform

@@ -22,6 +22,7 @@ struct Rect {
   double h = 0;
   bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
   Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct Color {
@@ -29,6 +30,7 @@ struct Color {
   std::uint8_t g = 255;
   std::uint8_t b = 255;
   std::uint8_t a = 255;
+  friend bool operator==(Color, Color) = default;
 };
 
 /// How the tree's alpha reaches a rectangle or a text: alpha times `alpha`, and red,

@@ -93,16 +93,20 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) 
   SDL_RenderCopyF(renderer, texture, nullptr, &target);
 }
 
+// Whole pixels: glyphs sampled between pixels turn soft.
+SDL_Rect text_target(const DrawText& command, const TextTexture& text) {
+  const Rect& box = command.box;
+  const double x = command.align == TextAlign::Centre ? box.x + (box.w - text.width) / 2 : box.x;
+  const double y = box.y + (box.h - text.height) / 2;
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), text.width,
+          text.height};
+}
+
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawText& command) {
   if (command.color.a == 0) return;
   const TextTexture text = caches.texts.get(renderer, command);
   if (text.texture == nullptr) return;
-  const Rect& box = command.box;
-  const double x = command.align == TextAlign::Centre ? box.x + (box.w - text.width) / 2 : box.x;
-  const double y = box.y + (box.h - text.height) / 2;
-  // Whole pixels: glyphs sampled between pixels turn soft.
-  const SDL_Rect target{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-                        text.width, text.height};
+  const SDL_Rect target = text_target(command, text);
   SDL_SetTextureAlphaMod(text.texture, command.color.a);
   SDL_RenderCopy(renderer, text.texture, nullptr, &target);
 }
@@ -129,13 +133,51 @@ DrawCommand at_scale(const DrawCommand& command, double scale) {
       command);
 }
 
+Footprint footprint_of(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
+  return {command.color.a == 0 ? SDL_Rect{} : pixel_rect(command.rect)};
+}
+
+// The software renderer truncates a float target to whole pixels; a pixel of margin on
+// every side covers that and linear sampling at the edges.
+Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
+  if (command.alpha <= 0) return {};
+  const Rect& r = command.rect;
+  const int left = static_cast<int>(std::floor(r.x)) - 1;
+  const int top = static_cast<int>(std::floor(r.y)) - 1;
+  const int right = static_cast<int>(std::ceil(r.x + r.w)) + 1;
+  const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+  Footprint result{{left, top, std::max(0, right - left), std::max(0, bottom - top)}};
+  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
+  int width = 0;
+  int height = 0;
+  if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+    return result;  // the placeholder: rects and lines, clipped exactly
+  }
+  result.stretched = width != static_cast<int>(r.w) || height != static_cast<int>(r.h);
+  return result;
+}
+
+Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawText& command) {
+  if (command.color.a == 0) return {};
+  const TextTexture text = caches.texts.get(renderer, command);
+  if (text.texture == nullptr) return {};
+  return {text_target(command, text)};
+}
+
 }  // namespace
 
-void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale) {
+void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
+                const SDL_Rect* clip) {
   const Color& clear = frame.clear;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer);
+  if (clip == nullptr) {
+    SDL_RenderClear(renderer);
+  } else {
+    // A clear ignores the clip rectangle by definition; a fill keeps to it.
+    SDL_RenderSetClipRect(renderer, clip);
+    SDL_RenderFillRect(renderer, clip);
+  }
   for (const DrawCommand& command : frame.commands) {
     if (scale == 1) {
       std::visit([&](const auto& each) { draw(renderer, caches, each); }, command);
@@ -143,6 +185,13 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
       std::visit([&](const auto& each) { draw(renderer, caches, each); }, at_scale(command, scale));
     }
   }
+  if (clip != nullptr) SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+Footprint footprint(SDL_Renderer* renderer, DrawCaches& caches, const DrawCommand& command,
+                    double scale) {
+  return std::visit([&](const auto& each) { return footprint_of(renderer, caches, each); },
+                    scale == 1 ? command : at_scale(command, scale));
 }
 
 }  // namespace platform::sdl

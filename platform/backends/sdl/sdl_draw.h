@@ -23,8 +23,19 @@ struct DrawCaches {
 };
 
 /// Clears to frame.clear and draws every command in order, its coordinates times `scale`
-/// (the drawable's pixels per window pixel); does not present.
-void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame,
-                double scale = 1);
+/// (the drawable's pixels per window pixel); does not present. With a `clip`, only the
+/// pixels inside it are touched.
+void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale = 1,
+                const SDL_Rect* clip = nullptr);
+
+/// The pixels a command may touch when drawn at `scale`. A stretched picture is marked:
+/// SDL's software blitter samples a stretched copy differently once it is clipped, so
+/// such a copy must be redrawn whole or not at all.
+struct Footprint {
+  SDL_Rect rect{0, 0, 0, 0};
+  bool stretched = false;
+};
+Footprint footprint(SDL_Renderer* renderer, DrawCaches& caches, const DrawCommand& command,
+                    double scale = 1);
 
 }  // namespace platform::sdl

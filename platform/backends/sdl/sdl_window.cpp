@@ -12,6 +12,7 @@
 
 #include "platform/backends/sdl/leak_check.h"
 #include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/partial_redraw.h"
 #include "platform/backends/sdl/png_file.h"
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_draw.h"
@@ -31,12 +32,22 @@ class WindowBackend final : public Backend {
         asset_root_(asset_root),
         caches_(asset_root),
         audio_(asset_root),
-        viewport_(viewport) {}
+        viewport_(viewport) {
+    SDL_RendererInfo info{};
+    // A GPU's back buffer is undefined after a present; only software keeps its pixels.
+    partial_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+  }
   ~WindowBackend() override { caches_.drop_textures(); }
 
   Vec2 viewport() const override { return viewport_; }
   void set_viewport(Vec2 viewport) { viewport_ = viewport; }
-  void drop_textures() { caches_.drop_textures(); }
+  void drop_textures() {
+    caches_.drop_textures();
+    redraw_.forget();
+  }
+  /// The window's pixels may no longer be the last frame's: the next present is whole.
+  void redraw_all() { redraw_.forget(); }
 
   bool preload_image(const std::string& path) override;
   bool load_sound(const std::string& path) override { return audio_.load(path); }
@@ -46,12 +57,17 @@ class WindowBackend final : public Backend {
 
  private:
   void report_first_frame();
+  /// Draws and shows what changed since the last present, straight to the window surface.
+  void present_changes(const DrawList& frame);
   /// Drawable pixels per window pixel: 2 on a typical HiDPI display, else 1.
   double pixel_scale() const;
 
   SDL_Renderer* renderer_;
   std::filesystem::path asset_root_;
   DrawCaches caches_;
+  bool partial_ = false;
+  PartialRedraw redraw_;
+  SDL_Surface* window_surface_ = nullptr;  // the one the last frame went to
   AudioMixer audio_;
   Vec2 viewport_;
   bool presented_ = false;
@@ -79,13 +95,30 @@ double WindowBackend::pixel_scale() const {
 }
 
 void WindowBackend::present(const DrawList& frame) {
-  draw_frame(renderer_, caches_, frame, pixel_scale());
-  SDL_RenderPresent(renderer_);
+  if (partial_) {
+    present_changes(frame);
+  } else {
+    draw_frame(renderer_, caches_, frame, pixel_scale());
+    SDL_RenderPresent(renderer_);
+  }
   if (presented_) return;
   presented_ = true;
   if (report_first_frame_) report_first_frame();
   for (const std::string& path : deferred_preloads_) caches_.images.preload(renderer_, path);
   deferred_preloads_ = {};
+}
+
+void WindowBackend::present_changes(const DrawList& frame) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  // A new surface (after a resize, say) holds nothing of the last frame.
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface != window_surface_) redraw_.forget();
+  window_surface_ = surface;
+  const SDL_Rect area = redraw_.draw(renderer_, caches_, frame, pixel_scale());
+  if (area.w <= 0 || area.h <= 0) return;
+  SDL_RenderFlush(renderer_);
+  // Only the changed rectangle goes to the display; the rest is already there.
+  if (SDL_UpdateWindowSurfaceRects(window, &area, 1) != 0) SDL_RenderPresent(renderer_);
 }
 
 void WindowBackend::report_first_frame() {
@@ -107,6 +140,7 @@ bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
   const bool read = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                                     surface->pixels, surface->pitch) == 0;
   SDL_RenderPresent(renderer_);
+  redraw_.forget();  // drawn whole, past the record of what the window shows
   if (!read) {
     std::fprintf(stderr, "memory-run: cannot read the window back: %s\n", SDL_GetError());
     return false;
@@ -181,6 +215,10 @@ void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
     backend_->set_viewport(
         {static_cast<double>(event.window.data1), static_cast<double>(event.window.data2)});
   }
+  // Exposed, resized, restored, shown: the window may have lost the last frame's pixels.
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) {
+    backend_->redraw_all();
+  }
   if (event.type == SDL_RENDER_DEVICE_RESET) backend_->drop_textures();
   // The loop ends on a quit; the player should not watch the game and SDL wind down.
   if (event.type == SDL_QUIT) SDL_HideWindow(window_.get());
@@ -213,6 +251,7 @@ void SdlWindowImpl::wake() {
 }
 
 void SdlWindowImpl::toggle_fullscreen() {
+  backend_->redraw_all();
   const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   // The size change that follows reaches the game as a resize, like any other.
   if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {

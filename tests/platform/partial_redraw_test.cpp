@@ -1,0 +1,147 @@
+// Redrawing only what changed must leave exactly the pixels a whole redraw would, and a
+// frame equal to the last must not be drawn at all.
+#include "platform/backends/sdl/partial_redraw.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/png_file.h"
+
+namespace platform::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 120;
+
+// A software surface and its renderer, as the window's surface and renderer would be.
+struct Target {
+  explicit Target(const fs::path& root) : caches(root) {
+    surface.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth * 2, kHeight * 2, 32, SDL_PIXELFORMAT_ARGB8888));
+    renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+  }
+  ~Target() { caches.drop_textures(); }
+  bool same_pixels(const Target& other) {
+    SDL_RenderFlush(renderer.get());
+    SDL_RenderFlush(other.renderer.get());
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+      const auto* theirs = static_cast<const Uint8*>(other.surface->pixels) + y * surface->pitch;
+      if (std::memcmp(row, theirs, static_cast<std::size_t>(surface->w) * 4) != 0) {
+        ADD_FAILURE() << "first difference in row " << y;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  SurfacePtr surface;
+  RendererPtr renderer;
+  DrawCaches caches;
+};
+
+class PartialRedrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("memory-run-partial-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(root_);
+    // Every pixel its own colour, so a copy sampled a texel off shows.
+    PixelImage ramp{16, 16, {}};
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        ramp.pixels.push_back({static_cast<Uint8>(x * 16), static_cast<Uint8>(y * 16),
+                               static_cast<Uint8>((x * y) % 256), 255});
+      }
+    }
+    ASSERT_TRUE(write_png(ramp, (root_ / "ramp.png").string()));
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // A picture stretched over most of the view, a translucent rounded mat partly over
+  // it, a text, and the picture at its own size.
+  static DrawList base() {
+    DrawList frame{{24, 28, 38, 255}, {}};
+    frame.commands.push_back(DrawImage{"ramp.png", {20.5, 10, 90.3, 70}, 1});
+    frame.commands.push_back(DrawRect{{60, 30, 50, 40}, {255, 255, 255, 100}, 8});
+    frame.commands.push_back(DrawText{"12", {120, 20, 60, 30}, 20, {250, 240, 200, 255}});
+    frame.commands.push_back(DrawImage{"ramp.png", {150, 80, 16, 16}, 0.8});
+    return frame;
+  }
+
+  MediaLibraries libraries_;
+  fs::path root_;
+};
+
+TEST_F(PartialRedrawTest, AChangeRedrawnInPartLeavesTheWholeRedrawsPixels) {
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> change;
+    bool partial;  // whether less than the whole view is redrawn
+  };
+  const Case cases[] = {
+      {"the mat moves over the stretched picture",
+       [](DrawList& f) { std::get<DrawRect>(f.commands[1]).rect.x = 90; }, true},
+      {"the text changes", [](DrawList& f) { std::get<DrawText>(f.commands[2]).text = "11"; },
+       true},
+      {"the small picture fades",
+       [](DrawList& f) { std::get<DrawImage>(f.commands[3]).alpha = 0.3; }, true},
+      {"the stretched picture narrows",
+       [](DrawList& f) { std::get<DrawImage>(f.commands[0]).rect.w = 40; }, true},
+      {"a command goes", [](DrawList& f) { f.commands.pop_back(); }, true},
+      {"a command comes",
+       [](DrawList& f) {
+         f.commands.push_back(DrawRect{{5, 100, 30, 10}, {0, 200, 0, 255}});
+       },
+       true},
+      {"the clear colour changes",
+       [](DrawList& f) {
+         f.clear = {0, 0, 0, 255};
+       },
+       false},
+  };
+  for (const double scale : {1.0, 2.0}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::string(each.name) + " at scale " + std::to_string(scale));
+      Target partial(root_);
+      Target whole(root_);
+      ASSERT_TRUE(partial.renderer && whole.renderer);
+      PartialRedraw redraw;
+      const SDL_Rect first = redraw.draw(partial.renderer.get(), partial.caches, base(), scale);
+      EXPECT_EQ(first.w * first.h, partial.surface->w * partial.surface->h);
+      DrawList next = base();
+      each.change(next);
+      const SDL_Rect area = redraw.draw(partial.renderer.get(), partial.caches, next, scale);
+      EXPECT_GT(area.w * area.h, 0);
+      EXPECT_EQ(area.w * area.h < partial.surface->w * partial.surface->h, each.partial);
+      draw_frame(whole.renderer.get(), whole.caches, next, scale);
+      EXPECT_TRUE(partial.same_pixels(whole));
+    }
+  }
+}
+
+TEST_F(PartialRedrawTest, AnUnchangedFrameIsNotDrawnUntilTheTargetIsForgotten) {
+  Target target(root_);
+  ASSERT_TRUE(target.renderer);
+  PartialRedraw redraw;
+  redraw.draw(target.renderer.get(), target.caches, base());
+  const SDL_Rect again = redraw.draw(target.renderer.get(), target.caches, base());
+  EXPECT_EQ(again.w * again.h, 0);
+  EXPECT_EQ(redraw.rasterized(), 1);
+  redraw.forget();
+  const SDL_Rect after = redraw.draw(target.renderer.get(), target.caches, base());
+  EXPECT_EQ(after.w * after.h, target.surface->w * target.surface->h);
+  EXPECT_EQ(redraw.rasterized(), 2);
+}
+
+}  // namespace
+}  // namespace platform::sdl
