@@ -1,5 +1,6 @@
 // The software rasterizer behind headless screenshots: frames are drawn to a PNG and read
 // back, so these checks see exactly what a scripted screenshot would show.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/backends/sdl/png_file.h"
+#include "platform/backends/sdl/sdl_handles.h"
 #include "platform/backends/sdl/sdl_window.h"
 
 namespace platform::sdl {
@@ -110,6 +112,21 @@ TEST_F(SoftwareRaster, ATintMultipliesTheImagesColours) {
   const PixelImage image = render(frame);
   EXPECT_TRUE(colour_near(image.at(30, 30), {0, 0, 128, 255}));
   EXPECT_TRUE(colour_near(image.at(130, 30), kBlue));
+}
+
+// A JPEG decodes to 24-bit pixels, which the backend widens and tints itself: each channel
+// must land in its own place, multiplied by its own part of the tint.
+TEST_F(SoftwareRaster, AJpegIsDrawnInItsOwnColoursAndTinted) {
+  const SurfacePtr flat{SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24)};
+  ASSERT_TRUE(flat);
+  SDL_FillRect(flat.get(), nullptr, SDL_MapRGB(flat->format, 200, 100, 50));
+  ASSERT_EQ(IMG_SaveJPG(flat.get(), (root_ / "cards/flat.jpg").string().c_str(), 100), 0);
+  DrawList frame = black_frame();
+  frame.commands.push_back(DrawImage{"cards/flat.jpg", {10, 10, 60, 40}, 1.0});
+  frame.commands.push_back(DrawImage{"cards/flat.jpg", {100, 10, 60, 40}, 1.0, {128, 255, 51}});
+  const PixelImage image = render(frame);
+  EXPECT_TRUE(colour_near(image.at(30, 30), {200, 100, 50, 255}));
+  EXPECT_TRUE(colour_near(image.at(130, 30), {100, 100, 10, 255}));
 }
 
 TEST_F(SoftwareRaster, MissingImageDrawsPlaceholderAndIsToldOnce) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstdio>
 
 namespace platform::sdl {
@@ -16,18 +17,52 @@ constexpr Color kWhite{255, 255, 255, 255};
 
 bool is_white(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255; }
 
-// Multiplies every pixel's colour by the tint, once; false when the copy cannot be made.
+using ChannelTable = std::array<Uint8, 256>;
+
+// value * by / 255 for every byte value: a look-up per channel instead of a division.
+ChannelTable times(Uint8 by) {
+  ChannelTable table{};
+  for (unsigned value = 0; value < 256; ++value)
+    table[value] = static_cast<Uint8>(value * by / 255);
+  return table;
+}
+
+// A JPEG's 24-bit pixels, widened to the four bytes the window's surface holds (RGB888 on
+// a 24-bit display) and tinted, in one pass. SDL's own 24-to-32-bit conversion, paid again
+// inside the texture upload, took ~10 ms of a 1280x720 backdrop before the first frame;
+// this is a plain copy to upload and to draw.
+SurfacePtr widened(SDL_Surface* surface, Color tint) {
+  SurfacePtr wide{
+      SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888)};
+  if (!wide || SDL_LockSurface(surface) != 0) return nullptr;
+  const ChannelTable red = times(tint.r);
+  const ChannelTable green = times(tint.g);
+  const ChannelTable blue = times(tint.b);
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint8* from = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(wide->pixels) + y * wide->pitch);
+    for (int x = 0; x < surface->w; ++x, from += 3) {
+      to[x] = 0xff000000u | Uint32{red[from[0]]} << 16 | Uint32{green[from[1]]} << 8 |
+              Uint32{blue[from[2]]};
+    }
+  }
+  SDL_UnlockSurface(surface);
+  return wide;
+}
+
+// Any other picture tinted: a copy in ARGB8888, its colours multiplied once.
 SurfacePtr tinted(SDL_Surface* surface, Color tint) {
   SurfacePtr copy{SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)};
   if (!copy || SDL_LockSurface(copy.get()) != 0) return nullptr;
+  const ChannelTable red = times(tint.r);
+  const ChannelTable green = times(tint.g);
+  const ChannelTable blue = times(tint.b);
   for (int y = 0; y < copy->h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
     for (int x = 0; x < copy->w; ++x) {
       const Uint32 p = row[x];
-      const Uint32 r = ((p >> 16) & 0xff) * tint.r / 255;
-      const Uint32 g = ((p >> 8) & 0xff) * tint.g / 255;
-      const Uint32 b = (p & 0xff) * tint.b / 255;
-      row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+      row[x] = (p & 0xff000000u) | Uint32{red[(p >> 16) & 0xff]} << 16 |
+               Uint32{green[(p >> 8) & 0xff]} << 8 | Uint32{blue[p & 0xff]};
     }
   }
   SDL_UnlockSurface(copy.get());
@@ -63,16 +98,17 @@ TexturePtr ImageCache::load(SDL_Renderer* renderer, const std::string& path, Col
     return nullptr;
   }
   const bool had_alpha = SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
-  if (!is_white(tint)) {
+  if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
+    surface = widened(surface.get(), tint);
+  } else if (!is_white(tint)) {
     surface = tinted(surface.get(), tint);
-    if (!surface) {
-      std::fprintf(stderr, "memory-run: cannot tint image %s: %s\n", path.c_str(), SDL_GetError());
-      return nullptr;
-    }
     // The copy has an alpha channel; a picture that had none stays a plain copy to draw.
-    if (!had_alpha)
+    if (surface && !had_alpha)
       surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
-    if (!surface) return nullptr;
+  }
+  if (!surface) {
+    std::fprintf(stderr, "memory-run: cannot convert image %s: %s\n", path.c_str(), SDL_GetError());
+    return nullptr;
   }
   TexturePtr texture{SDL_CreateTextureFromSurface(renderer, surface.get())};
   if (!texture) {

@@ -43,7 +43,9 @@ std::vector<SDL_Rect> rounded_rows(const SDL_Rect& box, int radius) {
 void fill_rect(SDL_Renderer* renderer, const Rect& rect, SDL_Color color, double corner_radius) {
   const SDL_Rect box = pixel_rect(rect);
   if (box.w == 0 || box.h == 0 || color.a == 0) return;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  // An opaque fill is a plain fill: the software renderer's blending loop would cost as
+  // much at full alpha as at any other, to give the same pixels.
+  SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   const int radius =
       std::min(static_cast<int>(std::lround(corner_radius)), std::min(box.w, box.h) / 2);
