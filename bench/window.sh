@@ -161,7 +161,7 @@ row "CPU, game over, nothing moves (own + server)" "$(median "${over_own[@]}")% 
 row "quit to process gone" "$(median "${quit[@]}") ms" "<= 15 ms"
 row "quit just after a flip sound" "$(median "${quit_flip[@]}") ms" "<= 15 ms"
 if [[ -x "$bench_bin" ]]; then
-  level_ms=$("$bench_bin" --benchmark_filter=LevelFrameRasterized --benchmark_repetitions=$runs \
+  level_ms=$("$bench_bin" --benchmark_filter="^BM_LevelFrameRasterized$" --benchmark_repetitions=$runs \
       --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     awk -F, '$1 ~ /_median"?$/ { print $4 }')
   row "level frame, 1280x720, software (CPU)" "$(printf '%.2f' "$level_ms") ms" \

@@ -27,27 +27,31 @@ ChannelTable times(Uint8 by) {
   return table;
 }
 
-// A JPEG's 24-bit pixels, widened to the four bytes the window's surface holds (RGB888 on
-// a 24-bit display) and tinted, in one pass. SDL's own 24-to-32-bit conversion, paid again
-// inside the texture upload, took ~10 ms of a 1280x720 backdrop before the first frame;
-// this is a plain copy to upload and to draw.
-SurfacePtr widened(SDL_Surface* surface, Color tint) {
-  SurfacePtr wide{
-      SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888)};
-  if (!wide || SDL_LockSurface(surface) != 0) return nullptr;
+// A JPEG's 24-bit pixels as a texture in the four bytes the window's surface holds (RGB888
+// on a 24-bit display), tinted, written in one pass straight into the texture. SDL's own
+// 24-to-32-bit conversion, and a surface between, took ~10 ms and 3.5 MiB of a 1280x720
+// backdrop before the first frame; drawing it is then a plain copy.
+TexturePtr widened(SDL_Renderer* renderer, SDL_Surface* surface, Color tint) {
+  TexturePtr texture{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                       SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h)};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
   const ChannelTable red = times(tint.r);
   const ChannelTable green = times(tint.g);
   const ChannelTable blue = times(tint.b);
+  SDL_LockSurface(surface);
   for (int y = 0; y < surface->h; ++y) {
     const Uint8* from = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(wide->pixels) + y * wide->pitch);
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
     for (int x = 0; x < surface->w; ++x, from += 3) {
       to[x] = 0xff000000u | Uint32{red[from[0]]} << 16 | Uint32{green[from[1]]} << 8 |
               Uint32{blue[from[2]]};
     }
   }
   SDL_UnlockSurface(surface);
-  return wide;
+  SDL_UnlockTexture(texture.get());
+  return texture;
 }
 
 // Any other picture tinted: a copy in ARGB8888, its colours multiplied once.
@@ -98,9 +102,10 @@ TexturePtr ImageCache::load(SDL_Renderer* renderer, const std::string& path, Col
     return nullptr;
   }
   const bool had_alpha = SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
-  if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
-    surface = widened(surface.get(), tint);
-  } else if (!is_white(tint)) {
+  TexturePtr texture;
+  if (surface->format->format == SDL_PIXELFORMAT_RGB24)
+    texture = widened(renderer, surface.get(), tint);
+  if (!texture && !is_white(tint)) {
     surface = tinted(surface.get(), tint);
     // The copy has an alpha channel; a picture that had none stays a plain copy to draw.
     if (surface && !had_alpha)
@@ -110,7 +115,7 @@ TexturePtr ImageCache::load(SDL_Renderer* renderer, const std::string& path, Col
     std::fprintf(stderr, "memory-run: cannot convert image %s: %s\n", path.c_str(), SDL_GetError());
     return nullptr;
   }
-  TexturePtr texture{SDL_CreateTextureFromSurface(renderer, surface.get())};
+  if (!texture) texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
   if (!texture) {
     std::fprintf(stderr, "memory-run: cannot load image %s: %s\n", path.c_str(), SDL_GetError());
     return nullptr;
