@@ -30,7 +30,7 @@ struct AudioDevice : std::enable_shared_from_this<AudioDevice> {
   std::condition_variable changed;
   State state = State::Closed;
   SDL_AudioDeviceID id = 0;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec layout{};
   // Under SDL's device lock: the voices, and the SDL ticks when the last voice ended
   // (0 while any plays).
   std::array<Voice, AudioMixer::kVoices> voices{};
@@ -131,7 +131,7 @@ bool AudioMixer::open_device(std::unique_lock<std::mutex>& lock) {
     return false;
   }
   device_->id = id;
-  device_->spec = got;
+  device_->layout = got;
   device_->state = AudioDevice::State::Open;
   ++openings_;
   return true;
@@ -143,7 +143,7 @@ bool AudioMixer::load(const std::string& path) {
   const std::string file = (asset_root_ / path).string();
   Sound sound;
   WavBuffer wav;
-  if (SDL_LoadWAV(file.c_str(), &sound.spec, &wav.data, &wav.bytes) == nullptr) {
+  if (SDL_LoadWAV(file.c_str(), &sound.layout, &wav.data, &wav.bytes) == nullptr) {
     std::fprintf(stderr, "memory-run: cannot load sound %s: %s\n", path.c_str(), SDL_GetError());
     failed_.insert(path);
     return false;
@@ -156,10 +156,10 @@ bool AudioMixer::load(const std::string& path) {
 // The sound at the open device's rate and channels; nullptr when it cannot be converted.
 const std::vector<float>* AudioMixer::samples_of(Sound& sound, const std::string& path) {
   if (sound.converted_for == openings_) return &sound.samples;
-  const SDL_AudioSpec& spec = device_->spec;
+  const SDL_AudioSpec& device = device_->layout;
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, sound.spec.format, sound.spec.channels, sound.spec.freq, AUDIO_F32SYS,
-                        spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, sound.layout.format, sound.layout.channels, sound.layout.freq,
+                        AUDIO_F32SYS, device.channels, device.freq) < 0) {
     std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
     return nullptr;
   }

@@ -41,7 +41,7 @@ class AudioMixer {
 
  private:
   struct Sound {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};      // sample format, rate and channels, as the file has them
     std::vector<Uint8> data;     // as the file has it
     std::vector<float> samples;  // at the device's rate and channel count
     int converted_for = -1;      // the device opening `samples` was made for
