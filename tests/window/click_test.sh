@@ -14,16 +14,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number no one else uses: the first free one from 90 up.
-display=90
-while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-# No desktop session here: without a bus address libdbus leaks a buffer on its failed
-# autolaunch inside SDL's video start, which the sanitizer build would report.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+source "$(dirname "$0")/private_display.sh"
+start_private_display
 
 mkfifo "$work/script"
 SDL_AUDIODRIVER=dummy "$bin_dir/memory-run-testbed" --script "$work/script" --data-dir "$work/data" \

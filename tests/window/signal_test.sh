@@ -14,15 +14,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number no one else uses: the first free one from 90 up.
-display=90
-while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$display"
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+source "$(dirname "$0")/private_display.sh"
+start_private_display
 export SDL_AUDIODRIVER=dummy
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 fail() { echo "$1"; cat "$work/err" 2>/dev/null || true; exit 1; }
 
