@@ -26,6 +26,21 @@ std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
+// A program of the build by name, or any program by its absolute path.
+std::string program_path(const std::string& program) {
+  return program.starts_with('/') ? program : std::string(MEMORY_RUN_BIN_DIR) + "/" + program;
+}
+
+// In the forked child, once its standard streams are in place.
+[[noreturn]] void exec_program(const std::string& exe, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(exe.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(exe.c_str(), argv.data());
+  _exit(127);
+}
+
 }  // namespace
 
 std::vector<std::string> ProcessResult::state_lines() const {
@@ -42,8 +57,7 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
   namespace fs = std::filesystem;
   const fs::path dir = fresh_temp_dir("memory-run-proc");
   std::ofstream(dir / "in") << input;
-  const std::string exe =
-      program.starts_with('/') ? program : std::string(MEMORY_RUN_BIN_DIR) + "/" + program;
+  const std::string exe = program_path(program);
   const pid_t child = fork();
   if (child == 0) {
     const int in = open((dir / "in").c_str(), O_RDONLY);
@@ -53,12 +67,7 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
     dup2(out, 1);
     dup2(err, 2);
     if (in_child) in_child();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(exe.c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    exec_program(exe, args);
   }
   int raw = 0;
   waitpid(child, &raw, 0);
@@ -74,7 +83,7 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
 LiveProgram::LiveProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::function<void()>& in_child)
     : dir_(fresh_temp_dir("memory-run-live")) {
-  const std::string exe = std::string(MEMORY_RUN_BIN_DIR) + "/" + program;
+  const std::string exe = program_path(program);
   int to_child[2];
   int from_child[2];
   if (pipe2(to_child, O_CLOEXEC) != 0 || pipe2(from_child, O_CLOEXEC) != 0) return;
@@ -86,12 +95,7 @@ LiveProgram::LiveProgram(const std::string& program, const std::vector<std::stri
     dup2(err, 2);
     ::signal(SIGPIPE, SIG_DFL);
     if (in_child) in_child();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(exe.c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
+    exec_program(exe, args);
   }
   close(to_child[0]);
   close(from_child[1]);
