@@ -127,6 +127,8 @@ class Level : public platform::Screen {
   int& own_record(std::string_view key);
   Records global_records() const;
   void trace(const char* text, int value);
+  /// The run's score as both panels' Score_pause show it.
+  std::string panel_score_text() const;
 
   void on_pause();
   void on_resume();

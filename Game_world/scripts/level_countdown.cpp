@@ -49,11 +49,15 @@ void Level::set_paused(bool value) {
   set_power_ups_enabled(!value);
 }
 
+std::string Level::panel_score_text() const {
+  return "[center]SCORE: " + std::to_string(global_.player_score) + " [/center]";
+}
+
 void Level::GameOver() {
   set_paused(true);
   game_over_->set_visible(true);
   trace(kTraceGameOverScore, global_.player_score);
-  game_over_score_->text = "[center]SCORE: " + std::to_string(global_.player_score) + " [/center]";
+  game_over_score_->text = panel_score_text();
   pause_button_->set_visible(false);
   gui_anim_->play("gameover");
 }

@@ -13,7 +13,7 @@ void Level::on_pause() {
   set_paused(!paused);
   platform().screens().mark_input_handled();
   pause_panel_->set_visible(true);
-  pause_score_->text = "[center]SCORE: " + std::to_string(global_.player_score) + " [/center]";
+  pause_score_->text = panel_score_text();
   pause_button_->set_visible(false);
   gui_anim_->play("dropdown");
 }
