@@ -23,7 +23,10 @@ trap cleanup EXIT
 # A display number no one else uses: the first free one from 120 up.
 display=120
 while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: an X server resets itself when its last client leaves, and a client that
+# connects in the next ~40 ms waits for that. A desktop always has clients (its window
+# manager, its panel), so without this each start here would also time Xvfb's reset.
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=":$display"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent

@@ -163,6 +163,45 @@ TEST_F(SoftwareRaster, UnwritableFileIsRefused) {
   EXPECT_EQ(errno, ENOENT);
 }
 
+// A command that paints every pixel opaquely lets the clear and all before it go undrawn;
+// anything less must leave what lies beneath showing. The clear is green and the surface
+// starts black, so a wrongly skipped clear shows as black.
+TEST_F(SoftwareRaster, OnlyAWholeOpaqueCoverHidesWhatIsBeneath) {
+  const SurfacePtr flat{SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24)};
+  ASSERT_TRUE(flat);
+  SDL_FillRect(flat.get(), nullptr, SDL_MapRGB(flat->format, 200, 100, 50));
+  ASSERT_EQ(IMG_SaveJPG(flat.get(), (root_ / "cards/flat.jpg").string().c_str(), 100), 0);
+  constexpr Color kGreen{0, 200, 0, 255};
+  const Rect whole{0, 0, 200, 100};
+  struct Case {
+    const char* name;
+    DrawCommand cover;
+    Color at_corner;  // pixel (0, 0)
+  };
+  const Case cases[] = {
+      {"opaque rect", DrawRect{whole, {255, 0, 0, 255}}, {255, 0, 0, 255}},
+      {"opaque picture", DrawImage{"cards/flat.jpg", whole, 1.0}, {200, 100, 50, 255}},
+      {"translucent rect", DrawRect{whole, {255, 0, 0, 128}}, {128, 100, 0, 255}},
+      {"rounded rect", DrawRect{whole, {255, 0, 0, 255}, 20}, kGreen},
+      {"faded picture", DrawImage{"cards/flat.jpg", whole, 0.5}, {100, 150, 25, 255}},
+      {"picture with alpha", DrawImage{"cards/blue.png", whole, 1.0}, kBlue},
+      {"rect short of the edge", DrawRect{{1, 0, 199, 100}, {255, 0, 0, 255}}, kGreen},
+  };
+  for (const Case& c : cases) {
+    DrawList frame{kGreen, {c.cover}};
+    const PixelImage image = render(frame);
+    EXPECT_TRUE(colour_near(image.at(0, 0), c.at_corner, 4)) << c.name;
+  }
+  // What lies under a whole cover is never seen, in a whole redraw or a clipped one.
+  DrawList covered{
+      kGreen,
+      {DrawRect{{0, 0, 50, 50}, {0, 0, 255, 255}}, DrawImage{"cards/flat.jpg", whole, 1.0},
+       DrawRect{{0, 0, 20, 20}, {255, 255, 255, 255}}}};
+  const PixelImage image = render(covered);
+  EXPECT_TRUE(colour_near(image.at(30, 30), {200, 100, 50, 255}));
+  EXPECT_TRUE(colour_near(image.at(10, 10), {255, 255, 255, 255}));
+}
+
 struct Ink {
   int left = 1 << 30;
   int right = -1;

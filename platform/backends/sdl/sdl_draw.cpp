@@ -166,26 +166,76 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawTex
   return {text_target(command, text)};
 }
 
+bool is_whole(double value) { return value == std::floor(value); }
+
+// Whether `rect`, at whole-pixel edges, holds all of `target`: the software renderer cuts
+// fractional edges off, so only whole ones are sure to reach the target's border.
+bool holds(const Rect& rect, const SDL_Rect& target) {
+  return is_whole(rect.x) && is_whole(rect.y) && is_whole(rect.w) && is_whole(rect.h) &&
+         rect.x <= target.x && rect.y <= target.y && rect.x + rect.w >= target.x + target.w &&
+         rect.y + rect.h >= target.y + target.h;
+}
+
+bool hides(SDL_Renderer*, DrawCaches&, const DrawRect& command, const SDL_Rect& target) {
+  return command.color.a == 255 && command.corner_radius <= 0 && holds(command.rect, target);
+}
+
+bool hides(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command,
+           const SDL_Rect& target) {
+  if (command.alpha < 1 || !holds(command.rect, target)) return false;
+  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
+  Uint32 format = 0;
+  return texture != nullptr && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+         !SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
+bool hides(SDL_Renderer*, DrawCaches&, const DrawText&, const SDL_Rect&) { return false; }
+
+// The last command that paints every pixel of `target` opaquely: the clear and all that
+// came before it would be painted over unseen. A full-window backdrop makes a whole redraw
+// skip its clear, which on a fresh window surface is also the first touch of every page.
+std::size_t first_seen(SDL_Renderer* renderer, DrawCaches& caches,
+                       const std::vector<DrawCommand>& commands, const SDL_Rect& target) {
+  for (std::size_t i = commands.size(); i-- > 0;) {
+    const bool hidden = std::visit(
+        [&](const auto& each) { return hides(renderer, caches, each, target); }, commands[i]);
+    if (hidden) return i;
+  }
+  return commands.size();
+}
+
 }  // namespace
 
 void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
                 const SDL_Rect* clip) {
-  const Color& clear = frame.clear;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-  if (clip == nullptr) {
-    SDL_RenderClear(renderer);
-  } else {
-    // A clear ignores the clip rectangle by definition; a fill keeps to it.
-    SDL_RenderSetClipRect(renderer, clip);
-    SDL_RenderFillRect(renderer, clip);
+  std::vector<DrawCommand> scaled_commands;
+  if (scale != 1) {
+    scaled_commands.reserve(frame.commands.size());
+    for (const DrawCommand& command : frame.commands)
+      scaled_commands.push_back(at_scale(command, scale));
   }
-  for (const DrawCommand& command : frame.commands) {
-    if (scale == 1) {
-      std::visit([&](const auto& each) { draw(renderer, caches, each); }, command);
+  const std::vector<DrawCommand>& commands = scale == 1 ? frame.commands : scaled_commands;
+  SDL_Rect target{0, 0, 0, 0};
+  if (clip != nullptr) {
+    target = *clip;
+  } else {
+    SDL_GetRendererOutputSize(renderer, &target.w, &target.h);
+  }
+  const std::size_t first = first_seen(renderer, caches, commands, target);
+  if (clip != nullptr) SDL_RenderSetClipRect(renderer, clip);
+  if (first == commands.size()) {
+    const Color& clear = frame.clear;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    // A clear ignores the clip rectangle by definition; a fill keeps to it.
+    if (clip == nullptr) {
+      SDL_RenderClear(renderer);
     } else {
-      std::visit([&](const auto& each) { draw(renderer, caches, each); }, at_scale(command, scale));
+      SDL_RenderFillRect(renderer, clip);
     }
+  }
+  for (std::size_t i = first == commands.size() ? 0 : first; i < commands.size(); ++i) {
+    std::visit([&](const auto& each) { draw(renderer, caches, each); }, commands[i]);
   }
   if (clip != nullptr) SDL_RenderSetClipRect(renderer, nullptr);
 }
