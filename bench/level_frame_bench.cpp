@@ -97,6 +97,7 @@ void rasterize(benchmark::State& state, bool partial, Part left_out) {
     return;
   }
   sdl::DrawCaches caches(MEMORY_RUN_ASSET_DIR);
+  caches.target = surface.get();  // as the window's software renderer draws
   sdl::PartialRedraw redraw;
   DrawList frame;
   for (auto _ : state) {

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/backends/sdl/surface_blend.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -40,27 +42,36 @@ std::vector<SDL_Rect> rounded_rows(const SDL_Rect& box, int radius) {
   return rows;
 }
 
-void fill_rect(SDL_Renderer* renderer, const Rect& rect, SDL_Color color, double corner_radius) {
+// Straight into the software renderer's surface, once SDL has drawn all it was given.
+bool blend_directly(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect* rows, int count,
+                    SDL_Color color) {
+  if (target == nullptr) return false;
+  SDL_Rect clip{0, 0, target->w, target->h};
+  if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+  SDL_RenderFlush(renderer);
+  return blend_rows(target, rows, count, color, clip);
+}
+
+void fill_rect(SDL_Renderer* renderer, SDL_Surface* target, const Rect& rect, SDL_Color color,
+               double corner_radius) {
   const SDL_Rect box = pixel_rect(rect);
   if (box.w == 0 || box.h == 0 || color.a == 0) return;
+  const int radius =
+      std::min(static_cast<int>(std::lround(corner_radius)), std::min(box.w, box.h) / 2);
+  const std::vector<SDL_Rect> rows = radius > 0 ? rounded_rows(box, radius) : std::vector{box};
+  const int count = static_cast<int>(rows.size());
+  if (color.a < 255 && blend_directly(renderer, target, rows.data(), count, color)) return;
   // An opaque fill is a plain fill: the software renderer's blending loop would cost as
   // much at full alpha as at any other, to give the same pixels.
   SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-  const int radius =
-      std::min(static_cast<int>(std::lround(corner_radius)), std::min(box.w, box.h) / 2);
-  if (radius <= 0) {
-    SDL_RenderFillRect(renderer, &box);
-    return;
-  }
-  const std::vector<SDL_Rect> rows = rounded_rows(box, radius);
-  SDL_RenderFillRects(renderer, rows.data(), static_cast<int>(rows.size()));
+  SDL_RenderFillRects(renderer, rows.data(), count);
 }
 
-void draw_placeholder(SDL_Renderer* renderer, const Rect& rect, double alpha) {
+void draw_placeholder(SDL_Renderer* renderer, SDL_Surface* target, const Rect& rect, double alpha) {
   SDL_Color fill = kPlaceholderFill;
   fill.a = scaled_alpha(fill.a, alpha);
-  fill_rect(renderer, rect, fill, 0);
+  fill_rect(renderer, target, rect, fill, 0);
   const SDL_Color mark = kPlaceholderMark;
   SDL_SetRenderDrawColor(renderer, mark.r, mark.g, mark.b, scaled_alpha(mark.a, alpha));
   const SDL_Rect box = pixel_rect(rect);
@@ -71,16 +82,16 @@ void draw_placeholder(SDL_Renderer* renderer, const Rect& rect, double alpha) {
   SDL_RenderDrawLine(renderer, right, box.y, box.x, bottom);
 }
 
-void draw(SDL_Renderer* renderer, DrawCaches&, const DrawRect& command) {
+void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawRect& command) {
   const Color& c = command.color;
-  fill_rect(renderer, command.rect, {c.r, c.g, c.b, c.a}, command.corner_radius);
+  fill_rect(renderer, caches.target, command.rect, {c.r, c.g, c.b, c.a}, command.corner_radius);
 }
 
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
   SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
   if (texture == nullptr) {
-    draw_placeholder(renderer, command.rect, command.alpha);
+    draw_placeholder(renderer, caches.target, command.rect, command.alpha);
     return;
   }
   const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),

@@ -20,6 +20,9 @@ struct DrawCaches {
 
   ImageCache images;
   TextCache texts;
+  /// The surface a software renderer draws into, set by its owner before each frame;
+  /// translucent fills then go straight into it. Null: every fill goes through SDL.
+  SDL_Surface* target = nullptr;
 };
 
 /// Clears to frame.clear and draws every command in order, its coordinates times `scale`

@@ -114,6 +114,7 @@ void WindowBackend::present_changes(const DrawList& frame) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface != window_surface_) redraw_.forget();
   window_surface_ = surface;
+  caches_.target = surface;  // fetched anew each frame: a resize frees the old one
   const SDL_Rect area = redraw_.draw(renderer_, caches_, frame, pixel_scale());
   if (area.w <= 0 || area.h <= 0) return;
   SDL_RenderFlush(renderer_);
@@ -131,6 +132,7 @@ void WindowBackend::report_first_frame() {
 
 // Reads back what was drawn before presenting it, so the file is the frame on screen.
 bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
+  caches_.target = partial_ ? SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_)) : nullptr;
   draw_frame(renderer_, caches_, frame, pixel_scale());
   int width = 0;
   int height = 0;

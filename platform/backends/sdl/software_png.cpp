@@ -60,6 +60,7 @@ bool SoftwareContext::fit(int width, int height) {
 bool SoftwareContext::render(const DrawList& frame, int width, int height, double scale,
                              const std::string& file) {
   if (!fit(width, height)) return false;
+  caches_.target = surface_.get();
   draw_frame(renderer_.get(), caches_, frame, scale);
   SDL_RenderPresent(renderer_.get());  // the software renderer finishes its batch here
   return write_png(surface_.get(), file);
