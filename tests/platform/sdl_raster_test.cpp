@@ -3,10 +3,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -114,20 +119,186 @@ TEST_F(SoftwareRaster, ATintMultipliesTheImagesColours) {
   EXPECT_TRUE(colour_near(image.at(130, 30), kBlue));
 }
 
-// A JPEG decodes to 24-bit pixels, which the backend widens and tints itself: each channel
-// must land in its own place, multiplied by its own part of the tint.
-TEST_F(SoftwareRaster, AJpegIsDrawnInItsOwnColoursAndTinted) {
-  const SurfacePtr flat{SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 24, SDL_PIXELFORMAT_RGB24)};
-  ASSERT_TRUE(flat);
-  SDL_FillRect(flat.get(), nullptr, SDL_MapRGB(flat->format, 200, 100, 50));
-  ASSERT_EQ(IMG_SaveJPG(flat.get(), (root_ / "cards/flat.jpg").string().c_str(), 100), 0);
-  DrawList frame = black_frame();
-  frame.commands.push_back(DrawImage{"cards/flat.jpg", {10, 10, 60, 40}, 1.0});
-  frame.commands.push_back(DrawImage{"cards/flat.jpg", {100, 10, 60, 40}, 1.0, {128, 255, 51}});
-  const PixelImage image = render(frame);
-  EXPECT_TRUE(colour_near(image.at(30, 30), {200, 100, 50, 255}));
-  EXPECT_TRUE(colour_near(image.at(130, 30), {100, 100, 10, 255}));
+// Two colours side by side, of an odd size so that rows and columns end inside a block of
+// the JPEG's 8x8 (and 16x16 for colour) grid.
+SurfacePtr halves(int width, int height, Color left, Color right) {
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24)};
+  if (!surface) return surface;
+  SDL_Rect half{0, 0, width / 2, height};
+  SDL_FillRect(surface.get(), &half, SDL_MapRGB(surface->format, left.r, left.g, left.b));
+  half = {width / 2, 0, width - width / 2, height};
+  SDL_FillRect(surface.get(), &half, SDL_MapRGB(surface->format, right.r, right.g, right.b));
+  return surface;
 }
+
+std::string file_bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void put_file(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Each channel must land in its own place, row after row, multiplied by its own part of the
+// tint; colours are compared a few pixels off the edge, where the JPEG blurs them.
+TEST_F(SoftwareRaster, AJpegIsDrawnInItsOwnColoursAndTinted) {
+  constexpr Color kLeft{200, 100, 50, 255};
+  constexpr Color kRight{30, 160, 220, 255};
+  const fs::path file = root_ / "cards/halves.JPG";  // the name's case does not matter
+  ASSERT_EQ(IMG_SaveJPG(halves(37, 21, kLeft, kRight).get(), file.string().c_str(), 100), 0);
+  DrawList frame = black_frame();
+  frame.commands.push_back(DrawImage{"cards/halves.JPG", {10, 10, 37, 21}, 1.0});
+  frame.commands.push_back(DrawImage{"cards/halves.JPG", {100, 10, 37, 21}, 1.0, {128, 255, 51}});
+  const PixelImage image = render(frame);
+  for (int y : {12, 20, 29}) {
+    EXPECT_TRUE(colour_near(image.at(12, y), kLeft, 6)) << y;
+    EXPECT_TRUE(colour_near(image.at(44, y), kRight, 6)) << y;
+    EXPECT_TRUE(colour_near(image.at(102, y), {100, 100, 10, 255}, 6)) << y;
+    EXPECT_TRUE(colour_near(image.at(134, y), {15, 160, 44, 255}, 6)) << y;
+  }
+  EXPECT_TRUE(colour_near(image.at(48, 20), kBlack));
+
+  const auto read = read_image(file.string());
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(read->width, 37);
+  ASSERT_EQ(read->height, 21);
+  EXPECT_TRUE(colour_near(read->at(2, 20), kLeft, 6));
+  EXPECT_TRUE(colour_near(read->at(34, 0), kRight, 6));
+}
+
+// What write_png wrote comes back exactly, alpha and all, and is drawn pixel for pixel.
+TEST_F(SoftwareRaster, APngReadsBackExactlyAndIsDrawnPixelForPixel) {
+  const PixelImage art{3,
+                       2,
+                       {{255, 0, 0, 255},
+                        {0, 255, 0, 255},
+                        {0, 0, 255, 255},
+                        {255, 255, 255, 128},
+                        {10, 20, 30, 255},
+                        {90, 90, 90, 0}}};
+  ASSERT_TRUE(write_png(art, (root_ / "cards/art.png").string()));
+  const auto read = read_image((root_ / "cards/art.png").string());
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->width, 3);
+  EXPECT_EQ(read->height, 2);
+  EXPECT_EQ(read->pixels, art.pixels);
+
+  DrawList frame = black_frame();
+  frame.commands.push_back(DrawImage{"cards/art.png", {10, 10, 3, 2}, 1.0});
+  const PixelImage image = render(frame);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Color c = art.at(x, y);
+      const auto over_black = [&](std::uint8_t v) {
+        return static_cast<std::uint8_t>(v * c.a / 255);
+      };
+      EXPECT_TRUE(colour_near(image.at(10 + x, 10 + y),
+                              {over_black(c.r), over_black(c.g), over_black(c.b), 255}))
+          << x << "," << y;
+    }
+  }
+}
+
+// Damaged pictures, as a disk or a download leaves them, made from good ones.
+struct GoodFiles {
+  std::string jpeg;
+  std::string png;
+};
+
+// The four bytes of a PNG chunk's CRC, over its type and data.
+std::string crc_of(const std::string& type_and_data) {
+  const auto crc =
+      static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(type_and_data.data()),
+                                       static_cast<uInt>(type_and_data.size())));
+  return {static_cast<char>(crc >> 24), static_cast<char>(crc >> 16), static_cast<char>(crc >> 8),
+          static_cast<char>(crc)};
+}
+
+std::string with_size(std::string bytes, std::size_t width_at, std::size_t height_at,
+                      int bytes_each, std::uint32_t size) {
+  for (std::size_t at : {width_at, height_at}) {
+    for (int i = 0; i < bytes_each; ++i)
+      bytes[at + static_cast<std::size_t>(i)] =
+          static_cast<char>(size >> (8 * (bytes_each - 1 - i)));
+  }
+  return bytes;
+}
+
+struct BadFileCase {
+  const char* name;
+  const char* path;
+  std::string (*bytes)(const GoodFiles&);
+  const char* reason = "";  // part of the reason told, where it shows which check caught it
+
+  friend void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BadImageFile : public SoftwareRaster, public ::testing::WithParamInterface<BadFileCase> {};
+
+// One line, the placeholder where the picture would be, no crash; and the failure is
+// remembered, so a second frame neither reads the file again nor tells it again.
+TEST_P(BadImageFile, IsToldOnceAndDrawsThePlaceholder) {
+  const BadFileCase& c = GetParam();
+  ASSERT_EQ(IMG_SaveJPG(halves(40, 24, kBlue, kBlack).get(),
+                        (root_ / "cards/good.jpg").string().c_str(), 90),
+            0);
+  const GoodFiles good{file_bytes(root_ / "cards/good.jpg"), file_bytes(root_ / "cards/blue.png")};
+  ASSERT_GT(good.jpeg.size(), 200u);
+  put_file(root_ / c.path, c.bytes(good));
+  DrawList frame = black_frame();
+  frame.commands.push_back(DrawImage{c.path, {40, 20, 60, 60}, 1.0});
+  ::testing::internal::CaptureStderr();
+  const PixelImage first = render(frame);
+  const PixelImage second = render(frame);
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(colour_near(first.at(70, 25), kPlaceholder));
+  EXPECT_TRUE(colour_near(second.at(70, 25), kPlaceholder));
+  const std::string start = "memory-run: cannot load image " + std::string(c.path) + ": ";
+  EXPECT_EQ(told.rfind(start, 0), 0u) << told;
+  EXPECT_GT(told.size(), start.size() + 1) << "no reason given: " << told;
+  EXPECT_NE(told.find(c.reason, start.size()), std::string::npos) << told;
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoftwareRaster, BadImageFile,
+    ::testing::Values(
+        BadFileCase{"Empty", "cards/empty.png", [](const GoodFiles&) { return std::string(); },
+                    "empty"},
+        BadFileCase{"TruncatedJpeg", "cards/cut.jpg",
+                    [](const GoodFiles& g) { return g.jpeg.substr(0, g.jpeg.size() / 2); },
+                    "Premature end"},
+        BadFileCase{"TruncatedPng", "cards/cut.png",
+                    [](const GoodFiles& g) { return g.png.substr(0, g.png.size() - 20); }},
+        BadFileCase{"Garbage", "cards/noise.png",
+                    [](const GoodFiles&) { return std::string(300, '\x5a'); }},
+        BadFileCase{"JpegStartThenGarbage", "cards/noise.jpg",
+                    [](const GoodFiles&) { return "\xff\xd8\xff" + std::string(300, '\x5a'); }},
+        BadFileCase{"JpegDeclaring60000x60000", "cards/huge.jpg",
+                    [](const GoodFiles& g) {
+                      // Baseline frame header: marker, length, precision, height, width.
+                      const std::size_t frame = g.jpeg.find("\xff\xc0");
+                      return with_size(g.jpeg, frame + 7, frame + 5, 2, 60000);
+                    },
+                    "60000x60000"},
+        BadFileCase{"PngDeclaring60000x60000", "cards/huge.png",
+                    [](const GoodFiles& g) {
+                      // Signature, then IHDR's length and type, width, height; its CRC mended.
+                      std::string bytes = with_size(g.png, 16, 20, 4, 60000);
+                      return bytes.replace(29, 4, crc_of(bytes.substr(12, 17)));
+                    },
+                    "60000x60000"},
+        BadFileCase{"PngWithBadCrc", "cards/crc.png",
+                    [](const GoodFiles& g) {
+                      std::string bytes = g.png;
+                      bytes[29] ^= 0x01;  // the header chunk's CRC
+                      return bytes;
+                    },
+                    "CRC"},
+        BadFileCase{"TextNamedJpg", "cards/readme.jpg",
+                    [](const GoodFiles&) { return std::string("not a picture\n"); }, "neither"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoftwareRaster, MissingImageDrawsPlaceholderAndIsToldOnce) {
   DrawList frame = black_frame();

@@ -1,6 +1,6 @@
 #pragma once
-// SDL_image and SDL_ttf, started by the first holder and stopped with the last, so the
-// window and the software rasterizer can come and go in any order.
+// SDL_ttf, started by the first holder and stopped with the last, so the window and the
+// software rasterizer can come and go in any order.
 
 namespace platform::sdl {
 
@@ -11,7 +11,7 @@ class MediaLibraries {
   MediaLibraries(const MediaLibraries&) = delete;
   MediaLibraries& operator=(const MediaLibraries&) = delete;
 
-  /// False when the font library could not start; images still work, text is not drawn.
+  /// False when the font library could not start; text is then not drawn.
   bool fonts_ok() const { return fonts_ok_; }
 
  private:

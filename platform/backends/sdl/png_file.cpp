@@ -1,83 +1,91 @@
 #include "platform/backends/sdl/png_file.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <fcntl.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cassert>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
+#include "platform/backends/sdl/image_decode.h"
 #include "platform/backends/sdl/sdl_handles.h"
 
 namespace platform::sdl {
 
 std::optional<PixelImage> read_image(const std::string& file) {
-  const SurfacePtr loaded{IMG_Load(file.c_str())};
-  const SurfacePtr rgba{loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                               : nullptr};
-  if (!rgba) {
-    std::fprintf(stderr, "memory-run: cannot read image %s: %s\n", file.c_str(), SDL_GetError());
+  static_assert(sizeof(Color) == 4, "pixels are decoded as RGBA bytes");
+  PixelImage image;
+  const auto into_pixels = [&image](const ImageShape& shape) -> PixelRows {
+    image.width = shape.width;
+    image.height = shape.height;
+    image.pixels.resize(static_cast<std::size_t>(shape.width) *
+                        static_cast<std::size_t>(shape.height));
+    return {reinterpret_cast<unsigned char*>(image.pixels.data()), shape.width * 4};
+  };
+  std::vector<unsigned char> bytes;
+  std::string error;
+  if (!read_file(file, bytes, error) ||
+      !decode_image(bytes, PixelLayout::Rgba, Color{}, into_pixels, error)) {
+    std::fprintf(stderr, "memory-run: cannot read image %s: %s\n", file.c_str(), error.c_str());
     return std::nullopt;
   }
-  PixelImage image{rgba->w, rgba->h, {}};
-  image.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
-  const auto* bytes = static_cast<const unsigned char*>(rgba->pixels);
-  const auto width = static_cast<std::size_t>(rgba->w);
-  const auto pitch = static_cast<std::size_t>(rgba->pitch);
-  for (std::size_t y = 0; y < static_cast<std::size_t>(rgba->h); ++y) {
-    std::memcpy(&image.pixels[y * width], bytes + y * pitch, width * sizeof(Color));
-  }
   return image;
-}
-
-bool write_png(const PixelImage& image, const std::string& file) {
-  static_assert(sizeof(Color) == 4, "pixels are handed to SDL as RGBA bytes");
-  assert(image.pixels.size() ==
-             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) &&
-         "a PixelImage needs width * height pixels");
-  // SDL only reads through the pointer here, in IMG_SavePNG.
-  auto* pixels = const_cast<Color*>(image.pixels.data());
-  const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels, image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32)};
-  if (!surface) {
-    std::fprintf(stderr, "memory-run: cannot write PNG %s: %s\n", file.c_str(), SDL_GetError());
-    return false;
-  }
-  return write_png(surface.get(), file);
 }
 
 namespace {
 
 // The encoder writes into memory: the file itself is then written with plain system calls,
 // so that every failure on the way (a full disk, a device that takes nothing) is seen.
-std::size_t append_to_string(SDL_RWops* stream, const void* bytes, std::size_t size,
-                             std::size_t count) {
-  auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
-  out->append(static_cast<const char*>(bytes), size * count);
-  return count;
+bool encode_png(const void* pixels, int width, int height, int pitch, png_uint_32 format,
+                std::string& out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = format;
+  // Room for the worst case at once, so the picture is compressed only once.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  out.resize(size);
+  // The stride counts components, which are bytes here.
+  const bool encoded = png_image_write_to_memory(&image, out.data(), &size, 0, pixels,
+                                                 static_cast<png_int_32>(pitch), nullptr) != 0;
+  out.resize(encoded ? size : 0);
+  return encoded;
+}
+
+// The four-byte layouts libpng writes as they lie; any other is converted first.
+png_uint_32 png_format_of(Uint32 format) {
+  switch (format) {
+    case SDL_PIXELFORMAT_RGBA32:
+      return PNG_FORMAT_RGBA;
+    case SDL_PIXELFORMAT_BGRA32:
+      return PNG_FORMAT_BGRA;
+    case SDL_PIXELFORMAT_ARGB32:
+      return PNG_FORMAT_ARGB;
+    case SDL_PIXELFORMAT_ABGR32:
+      return PNG_FORMAT_ABGR;
+    default:
+      return 0;
+  }
 }
 
 bool encode_png(SDL_Surface* surface, std::string& out) {
-  SDL_RWops* stream = SDL_AllocRW();
-  if (stream == nullptr) return false;
-  stream->type = SDL_RWOPS_UNKNOWN;
-  stream->hidden.unknown.data1 = &out;
-  stream->size = [](SDL_RWops* s) -> Sint64 {
-    return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
-  };
-  stream->seek = [](SDL_RWops* s, Sint64, int) -> Sint64 { return s->size(s); };
-  stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
-  stream->write = append_to_string;
-  stream->close = [](SDL_RWops* s) {
-    SDL_FreeRW(s);
-    return 0;
-  };
-  const bool encoded = IMG_SavePNG_RW(surface, stream, 0) == 0;
-  SDL_FreeRW(stream);
+  SurfacePtr converted;
+  png_uint_32 format = png_format_of(surface->format->format);
+  if (format == 0) {
+    converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return false;
+    surface = converted.get();
+    format = PNG_FORMAT_RGBA;
+  }
+  if (SDL_LockSurface(surface) != 0) return false;
+  const bool encoded =
+      encode_png(surface->pixels, surface->w, surface->h, surface->pitch, format, out);
+  SDL_UnlockSurface(surface);
   return encoded;
 }
 
@@ -115,6 +123,17 @@ bool replace_file(const std::string& file, std::string_view bytes) {
   return done;
 }
 
+template <typename Encode>
+bool write_encoded(const std::string& file, const Encode& encode) {
+  if (!writable_png_target(file)) return false;
+  std::string bytes;
+  if (!encode(bytes)) {
+    errno = EIO;
+    return false;
+  }
+  return replace_file(file, bytes);
+}
+
 }  // namespace
 
 bool writable_png_target(const std::string& file) {
@@ -132,14 +151,18 @@ bool writable_png_target(const std::string& file) {
   return true;
 }
 
+bool write_png(const PixelImage& image, const std::string& file) {
+  assert(image.pixels.size() ==
+             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) &&
+         "a PixelImage needs width * height pixels");
+  return write_encoded(file, [&image](std::string& out) {
+    return encode_png(image.pixels.data(), image.width, image.height, image.width * 4,
+                      PNG_FORMAT_RGBA, out);
+  });
+}
+
 bool write_png(SDL_Surface* surface, const std::string& file) {
-  if (!writable_png_target(file)) return false;
-  std::string bytes;
-  if (!encode_png(surface, bytes)) {
-    errno = EIO;
-    return false;
-  }
-  return replace_file(file, bytes);
+  return write_encoded(file, [surface](std::string& out) { return encode_png(surface, out); });
 }
 
 }  // namespace platform::sdl

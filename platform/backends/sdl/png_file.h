@@ -22,7 +22,7 @@ struct PixelImage {
   }
 };
 
-/// Any image file SDL_image can decode; nothing (and one stderr line) when it cannot.
+/// A JPEG or PNG file's pixels; nothing (and one stderr line) when it cannot be decoded.
 std::optional<PixelImage> read_image(const std::string& file);
 bool write_png(const PixelImage& image, const std::string& file);
 /// Whether `file` names a place a PNG may go: no NUL byte, and no other kind of file than a

@@ -1,0 +1,40 @@
+// What the first frame pays for its backdrop: the 1280x720 menu picture from its file to a
+// texture of the software renderer the window uses, plain and tinted, with nothing cached.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "platform/backends/sdl/image_cache.h"
+#include "platform/backends/sdl/media_libraries.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr const char* kBackdrop = "sprites/backdrops/menu.jpg";
+
+void load_backdrop(benchmark::State& state, Color tint) {
+  const sdl::MediaLibraries libraries;
+  // The window's surface on a 24-bit display is RGB888.
+  const sdl::SurfacePtr surface{
+      SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888)};
+  const sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  for (auto _ : state) {
+    sdl::ImageCache cache(MEMORY_RUN_ASSET_DIR);
+    if (cache.get(renderer.get(), kBackdrop, tint) == nullptr) {
+      state.SkipWithError("the backdrop did not load");
+      return;
+    }
+  }
+}
+
+void BM_BackdropLoad(benchmark::State& state) { load_backdrop(state, {255, 255, 255, 255}); }
+BENCHMARK(BM_BackdropLoad)->Unit(benchmark::kMillisecond);
+
+void BM_BackdropLoadTinted(benchmark::State& state) { load_backdrop(state, {200, 180, 255, 255}); }
+BENCHMARK(BM_BackdropLoadTinted)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// JPEG and PNG files decoded straight into memory the caller owns (a locked texture, a
+// vector of pixels), so a picture is held once, in its final form. The format is told by
+// the file's first bytes, never by its name. Whatever the bytes, decoding returns: a file
+// that is no picture we can show gives an error text, never a crash, a hang or a line of
+// the decoders' own on stderr.
+//
+//   std::vector<unsigned char> bytes;
+//   std::string error;
+//   const bool ok = read_file(file, bytes, error) &&
+//                   decode_image(bytes, PixelLayout::Native, tint, rows_for, error);
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+namespace platform::sdl {
+
+/// How the four bytes of a decoded pixel lie in memory.
+enum class PixelLayout {
+  Native,  // one native-endian word 0xAARRGGBB: SDL's ARGB8888, or RGB888 when opaque
+  Rgba,    // the bytes r, g, b, a, as in Color
+};
+
+struct ImageShape {
+  int width = 0;
+  int height = 0;
+  bool opaque = false;  // the file has no alpha: every alpha byte comes out 255
+};
+
+/// Where decoded pixels go: the first row's first byte, and the bytes from a row to the next.
+struct PixelRows {
+  unsigned char* first = nullptr;
+  std::ptrdiff_t pitch = 0;
+};
+
+/// Asked once the size is known and accepted, for room for width x height pixels; empty rows
+/// refuse the picture (the callee then sets the error text it was given).
+using RowsFor = std::function<PixelRows(const ImageShape&)>;
+
+/// A file that declares more is refused before anything is allocated for its pixels.
+constexpr int kMaxImageSide = 8192;
+constexpr long long kMaxImagePixels = 64LL << 20;
+
+/// The whole of a regular file; false with `error` set when it cannot be read.
+bool read_file(const std::string& file, std::vector<unsigned char>& bytes, std::string& error);
+/// Decodes a JPEG or PNG into the rows `rows_for` gives, red, green and blue multiplied by
+/// `tint`'s. False with `error` set when the bytes are no whole picture of either format;
+/// the rows, if given, may then hold part of one.
+bool decode_image(std::span<const unsigned char> bytes, PixelLayout layout, Color tint,
+                  const RowsFor& rows_for, std::string& error);
+
+}  // namespace platform::sdl
