@@ -12,6 +12,7 @@
 
 #include "platform/backends/sdl/leak_check.h"
 #include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/page_warmer.h"
 #include "platform/backends/sdl/partial_redraw.h"
 #include "platform/backends/sdl/png_file.h"
 #include "platform/backends/sdl/sdl_audio.h"
@@ -37,8 +38,18 @@ class WindowBackend final : public Backend {
     // A GPU's back buffer is undefined after a present; only software keeps its pixels.
     partial_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
+    if (partial_) {
+      // The first frame's surface, warmed while the first screen is built and decoded.
+      const SDL_Surface* surface = SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
+      if (surface != nullptr) {
+        warmer_.start(surface->pixels, static_cast<std::size_t>(surface->pitch) * surface->h);
+      }
+    }
   }
-  ~WindowBackend() override { caches_.drop_textures(); }
+  ~WindowBackend() override {
+    warmer_.finish();
+    caches_.drop_textures();
+  }
 
   Vec2 viewport() const override { return viewport_; }
   void set_viewport(Vec2 viewport) { viewport_ = viewport; }
@@ -71,6 +82,7 @@ class WindowBackend final : public Backend {
   AudioMixer audio_;
   Vec2 viewport_;
   bool presented_ = false;
+  PageWarmer warmer_;  // done by the end of the first present
   std::vector<std::string> deferred_preloads_;
   // The start-up benchmark's probe: when MEMORY_RUN_REPORT_FIRST_FRAME is set, the wall
   // time of the first present goes to stderr, to be set against the time of exec.
@@ -103,6 +115,7 @@ void WindowBackend::present(const DrawList& frame) {
   }
   if (presented_) return;
   presented_ = true;
+  warmer_.finish();
   if (report_first_frame_) report_first_frame();
   for (const std::string& path : deferred_preloads_) caches_.images.preload(renderer_, path);
   deferred_preloads_ = {};
