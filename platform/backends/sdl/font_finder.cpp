@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/font_finder.h"
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
@@ -10,18 +11,65 @@
 namespace platform::sdl {
 namespace {
 
-std::optional<std::string> match_file(FcConfig* config, FcPattern* pattern) {
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
+// The few fontconfig calls the lookup makes, found in the library opened at run time:
+// most starts find the cached path, and then the library and its XML parser are never
+// loaded.
+struct Fontconfig {
+  void* library = nullptr;
+  decltype(&FcInitLoadConfigAndFonts) init_load_config_and_fonts = nullptr;
+  decltype(&FcConfigDestroy) config_destroy = nullptr;
+  decltype(&FcNameParse) name_parse = nullptr;
+  decltype(&FcPatternAddBool) pattern_add_bool = nullptr;
+  decltype(&FcConfigSubstitute) config_substitute = nullptr;
+  decltype(&FcDefaultSubstitute) default_substitute = nullptr;
+  decltype(&FcFontMatch) font_match = nullptr;
+  decltype(&FcPatternGetString) pattern_get_string = nullptr;
+  decltype(&FcPatternDestroy) pattern_destroy = nullptr;
+
+  Fontconfig() {
+    library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+      std::fprintf(stderr, "memory-run: cannot load fontconfig: %s\n", dlerror());
+      return;
+    }
+    const bool found =
+        take(init_load_config_and_fonts, "FcInitLoadConfigAndFonts") &&
+        take(config_destroy, "FcConfigDestroy") && take(name_parse, "FcNameParse") &&
+        take(pattern_add_bool, "FcPatternAddBool") &&
+        take(config_substitute, "FcConfigSubstitute") &&
+        take(default_substitute, "FcDefaultSubstitute") && take(font_match, "FcFontMatch") &&
+        take(pattern_get_string, "FcPatternGetString") && take(pattern_destroy, "FcPatternDestroy");
+    if (!found) {
+      std::fprintf(stderr, "memory-run: cannot load fontconfig: %s\n", dlerror());
+      dlclose(library);
+      library = nullptr;
+    }
+  }
+  ~Fontconfig() {
+    if (library != nullptr) dlclose(library);
+  }
+  Fontconfig(const Fontconfig&) = delete;
+  Fontconfig& operator=(const Fontconfig&) = delete;
+
+  template <typename Function>
+  bool take(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+  }
+};
+
+std::optional<std::string> match_file(const Fontconfig& fc, FcConfig* config, FcPattern* pattern) {
+  fc.config_substitute(config, pattern, FcMatchPattern);
+  fc.default_substitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPattern* match = fc.font_match(config, pattern, &result);
   if (match == nullptr) return std::nullopt;
   std::optional<std::string> found;
   FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+  if (fc.pattern_get_string(match, FC_FILE, 0, &file) == FcResultMatch) {
     found = reinterpret_cast<const char*>(file);
   }
-  FcPatternDestroy(match);
+  fc.pattern_destroy(match);
   return found;
 }
 
@@ -76,18 +124,20 @@ std::filesystem::path font_cache_path() {
 }
 
 std::optional<std::string> find_font_file(const std::string& family) {
+  const Fontconfig fc;
+  if (fc.library == nullptr) return std::nullopt;
   // A private configuration rather than the library's global one, so nothing of
   // fontconfig outlives the lookup.
-  FcConfig* config = FcInitLoadConfigAndFonts();
+  FcConfig* config = fc.init_load_config_and_fonts();
   if (config == nullptr) return std::nullopt;
   std::optional<std::string> found;
-  if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()))) {
+  if (FcPattern* pattern = fc.name_parse(reinterpret_cast<const FcChar8*>(family.c_str()))) {
     // Bitmap faces come in a few fixed sizes; the game asks for any pixel size.
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    found = match_file(config, pattern);
-    FcPatternDestroy(pattern);
+    fc.pattern_add_bool(pattern, FC_SCALABLE, FcTrue);
+    found = match_file(fc, config, pattern);
+    fc.pattern_destroy(pattern);
   }
-  FcConfigDestroy(config);
+  fc.config_destroy(config);
   if (found && !is_font_file(*found)) found.reset();
   return found;
 }

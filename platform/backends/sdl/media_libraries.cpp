@@ -1,19 +1,32 @@
 #include "platform/backends/sdl/media_libraries.h"
 
-#include <SDL_ttf.h>
-
 #include <cstdio>
 
 namespace platform::sdl {
+namespace {
+
+// Only the main thread makes and drops holders.
+int holders = 0;
+std::shared_ptr<FT_LibraryRec_> font_library;
+
+}  // namespace
 
 MediaLibraries::MediaLibraries() {
-  // TTF_Init counts its own callers, so each holder pairs it with a TTF_Quit.
-  fonts_ok_ = TTF_Init() == 0;
-  if (!fonts_ok_) std::fprintf(stderr, "memory-run: no font engine: %s\n", TTF_GetError());
+  if (holders++ == 0) {
+    FT_Library started = nullptr;
+    if (const FT_Error error = FT_Init_FreeType(&started); error != 0) {
+      std::fprintf(stderr, "memory-run: no font engine: FreeType error %d\n", error);
+    } else {
+      font_library.reset(started, FT_Done_FreeType);
+    }
+  }
+  fonts_ok_ = font_library != nullptr;
 }
 
 MediaLibraries::~MediaLibraries() {
-  if (fonts_ok_) TTF_Quit();
+  if (--holders == 0) font_library.reset();
 }
+
+std::shared_ptr<FT_LibraryRec_> MediaLibraries::font_engine() { return font_library; }
 
 }  // namespace platform::sdl

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/backends/sdl/font_finder.h"
+#include "platform/backends/sdl/media_libraries.h"
 
 namespace platform::sdl {
 namespace {
@@ -21,15 +23,13 @@ std::string key_of(const DrawText& text) {
   return key;
 }
 
-SDL_Surface* render_surface(TTF_Font* font, const DrawText& text) {
-  const SDL_Color color{text.color.r, text.color.g, text.color.b, 255};
-  if (text.text.find('\n') == std::string::npos) {
-    return TTF_RenderUTF8_Blended(font, text.text.c_str(), color);
-  }
-  // Several lines: each line aligned like the whole text, wrapped only at line breaks.
-  TTF_SetFontWrappedAlign(
-      font, text.align == TextAlign::Centre ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_LEFT);
-  return TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), color, 0);
+// The text's colour at full opacity, its coverage in alpha.
+std::vector<Uint32> argb_pixels(const TextCoverage& coverage, const Color& color) {
+  const Uint32 rgb = (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
+  std::vector<Uint32> pixels(coverage.alpha.size());
+  std::transform(coverage.alpha.begin(), coverage.alpha.end(), pixels.begin(),
+                 [rgb](std::uint8_t alpha) { return (Uint32{alpha} << 24) | rgb; });
+  return pixels;
 }
 
 }  // namespace
@@ -60,34 +60,35 @@ void TextCache::drop_textures() {
   entries_.clear();
 }
 
-TTF_Font* TextCache::font(int size_px) {
-  if (const auto found = fonts_.find(size_px); found != fonts_.end()) return found->second.get();
-  FontPtr opened;
-  if (const auto& file = game_font_file()) {
-    opened.reset(TTF_OpenFont(file->c_str(), size_px));
-    if (!opened) {
-      std::fprintf(stderr, "memory-run: cannot open font %s at %d px: %s\n", file->c_str(), size_px,
-                   TTF_GetError());
-    }
+GlyphFont* TextCache::font() {
+  if (!font_) {
+    const std::optional<std::string>& file = font_file_ ? font_file_ : game_font_file();
+    if (!file) return nullptr;  // told by the lookup
+    font_ = std::make_unique<GlyphFont>(MediaLibraries::font_engine(), *file);
   }
-  return fonts_.emplace(size_px, std::move(opened)).first->second.get();
+  return font_->ok() ? font_.get() : nullptr;
 }
 
 TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text) {
-  TTF_Font* face = font(std::clamp(text.size_px, 1, 1000));
+  GlyphFont* face = font();
   if (face == nullptr) return {};
-  const SurfacePtr surface{render_surface(face, text)};
-  if (!surface) {
-    std::fprintf(stderr, "memory-run: cannot render text: %s\n", TTF_GetError());
+  std::string error;
+  const std::optional<TextCoverage> coverage =
+      face->render(text.text, text.size_px, text.align, error);
+  if (!coverage) {
+    if (!error.empty()) std::fprintf(stderr, "memory-run: cannot render text: %s\n", error.c_str());
     return {};
   }
-  TexturePtr texture{SDL_CreateTextureFromSurface(renderer, surface.get())};
+  TexturePtr texture{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       coverage->width, coverage->height)};
   if (!texture) {
     std::fprintf(stderr, "memory-run: cannot make text texture: %s\n", SDL_GetError());
     return {};
   }
+  const std::vector<Uint32> pixels = argb_pixels(*coverage, text.color);
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), coverage->width * 4);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return {{}, std::move(texture), surface->w, surface->h};
+  return {{}, std::move(texture), coverage->width, coverage->height};
 }
 
 }  // namespace platform::sdl

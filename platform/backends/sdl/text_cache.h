@@ -1,13 +1,15 @@
 #pragma once
-// Rendered texts as textures of one renderer. Fonts are opened per pixel size and kept;
-// text textures are kept for the most recently drawn texts only, so a score that changes
-// every frame cannot grow the cache without end.
+// Rendered texts as textures of one renderer. The font is opened on first use and kept,
+// with its glyphs; text textures are kept for the most recently drawn texts only, so a
+// score that changes every frame cannot grow the cache without end.
 #include <cstdint>
 #include <list>
-#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "platform/backends/sdl/glyph_font.h"
 #include "platform/backends/sdl/sdl_handles.h"
 #include "platform/core/draw_list.h"
 
@@ -23,11 +25,18 @@ class TextCache {
  public:
   static constexpr std::size_t kMaxTexts = 256;
 
+  /// Draws with the game's font, looked up on first use.
+  TextCache() = default;
+  /// Draws with the font in `font_file`.
+  explicit TextCache(std::string font_file) : font_file_(std::move(font_file)) {}
+
   /// The text drawn in its colour at full opacity (callers fade it with alpha mod);
   /// an empty result when there is no font or nothing to draw.
   TextTexture get(SDL_Renderer* renderer, const DrawText& text);
   void drop_textures();
   std::size_t size() const { return entries_.size(); }
+  /// Glyphs kept for every size in use; none before the first text.
+  std::size_t glyph_count() const { return font_ ? font_->glyph_count() : 0; }
 
  private:
   struct Entry {
@@ -37,12 +46,13 @@ class TextCache {
     int height = 0;
   };
 
-  TTF_Font* font(int size_px);
+  GlyphFont* font();
   /// The texture and its size; the caller files it under its key.
   Entry render(SDL_Renderer* renderer, const DrawText& text);
 
-  std::map<int, FontPtr> fonts_;  // a null entry: that size failed to open
-  std::list<Entry> entries_;      // most recently used first
+  std::optional<std::string> font_file_;  // none: the game's font
+  std::unique_ptr<GlyphFont> font_;       // opened on first use; kept when it failed
+  std::list<Entry> entries_;              // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };
 
