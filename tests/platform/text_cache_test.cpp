@@ -1,13 +1,16 @@
 // Rendered texts: each distinct text is rendered once, and a text that cannot be rendered
-// is told once and not retried every frame.
+// (no font, too big, no texture) is told once and not retried every frame.
 #include "platform/backends/sdl/text_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/backends/sdl/font_finder.h"
 #include "platform/backends/sdl/media_libraries.h"
+#include "support/temp_dir.h"
 
 namespace platform::sdl {
 namespace {
@@ -34,16 +37,84 @@ class TextCacheTest : public ::testing::Test {
   TextCache cache_;
 };
 
+struct SoftwareTarget {
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+  RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
 TEST_F(TextCacheTest, SameTextIsRenderedOnce) {
-  const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
-  const RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
-  ASSERT_TRUE(renderer);
-  const TextTexture first = cache_.get(renderer.get(), text_of("Score"));
+  const SoftwareTarget target;
+  SDL_Renderer* renderer = target.renderer.get();
+  ASSERT_NE(renderer, nullptr);
+  const TextTexture first = cache_.get(renderer, text_of("Score"));
   ASSERT_NE(first.texture, nullptr);
   EXPECT_GT(first.width, 0);
-  EXPECT_EQ(cache_.get(renderer.get(), text_of("Score")).texture, first.texture);
+  EXPECT_EQ(cache_.get(renderer, text_of("Score")).texture, first.texture);
   EXPECT_EQ(cache_.size(), 1u);
   cache_.drop_textures();  // before the renderer goes
+}
+
+// The texture is the text's colour, its coverage in alpha, blended: on black and on white
+// alike the solid stems of an H show the colour itself.
+TEST_F(TextCacheTest, TextureIsTheColourWithCoverageInAlpha) {
+  const SoftwareTarget target;
+  SDL_Renderer* renderer = target.renderer.get();
+  ASSERT_NE(renderer, nullptr);
+  DrawText text = text_of("H");
+  text.color = {200, 100, 50, 255};
+  const TextTexture made = cache_.get(renderer, text);
+  ASSERT_NE(made.texture, nullptr);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(made.texture, &mode);
+  EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+  for (const Uint8 ground : {Uint8{0}, Uint8{255}}) {
+    SDL_SetRenderDrawColor(renderer, ground, ground, ground, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect at{0, 0, made.width, made.height};
+    SDL_RenderCopy(renderer, made.texture, nullptr, &at);
+    const SDL_Surface& canvas = *target.surface;
+    int solid = 0;
+    for (int y = 0; y < std::min(made.height, canvas.h); ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(
+          static_cast<const Uint8*>(canvas.pixels) + static_cast<std::ptrdiff_t>(y) * canvas.pitch);
+      for (int x = 0; x < std::min(made.width, canvas.w); ++x)
+        solid += (row[x] & 0xffffff) == 0xc86432;
+    }
+    EXPECT_GT(solid, 20) << "on ground " << int{ground};
+  }
+  cache_.drop_textures();
+}
+
+// No font means no text and one line, whatever is asked of the cache after.
+TEST_F(TextCacheTest, UnusableFontFileIsToldOnceAndDrawsNothing) {
+  const std::filesystem::path dir = test_support::fresh_temp_dir("text_cache");
+  std::ofstream(dir / "junk.ttf") << "not a font";
+  std::ofstream(dir / "empty.ttf").flush();
+  const SoftwareTarget target;
+  for (const char* file : {"missing.ttf", "junk.ttf", "empty.ttf"}) {
+    TextCache cache((dir / file).string());
+    ::testing::internal::CaptureStderr();
+    for (const char* words : {"Score", "Time", "Score"}) {
+      EXPECT_EQ(cache.get(target.renderer.get(), text_of(words)).texture, nullptr) << file;
+    }
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_of(told, "\n"), 1u) << file << ": " << told;
+    EXPECT_EQ(count_of(told, "memory-run: cannot open font " + (dir / file).string()), 1u) << told;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A text too wide for a texture is refused, and told once.
+TEST_F(TextCacheTest, TextTooBigForATextureIsToldOnce) {
+  const SoftwareTarget target;
+  DrawText huge = text_of(std::string(40, 'W'));
+  huge.size_px = 5000;  // drawn at the largest size, 1000 px
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(cache_.get(target.renderer.get(), huge).texture, nullptr);
+  EXPECT_EQ(cache_.get(target.renderer.get(), huge).texture, nullptr);
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(count_of(told, "memory-run: cannot render text:"), 1u) << told;
+  EXPECT_EQ(count_of(told, "\n"), 1u) << told;
 }
 
 // A renderer that cannot make textures fails every text; each failure must be told once
