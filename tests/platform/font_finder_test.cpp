@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "support/process.h"
 #include "support/temp_dir.h"
 
 namespace platform::sdl {
@@ -85,6 +87,24 @@ TEST(FontFinder, UnwritableCacheStillAnswers) {
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(*found, font);
   EXPECT_FALSE(fs::exists(cache));
+  fs::remove_all(dir);
+}
+
+// A first start has no cached path: the program loads fontconfig itself, finds the face and
+// leaves its path for the next start, and exits clean (the sanitizer build checks that
+// what fontconfig keeps is not taken for a leak).
+TEST(FontFinder, FirstStartLooksTheFontUpAndCachesIt) {
+  if (!find_font_file("sans-serif")) GTEST_SKIP() << "fontconfig knows no sans-serif font";
+  const fs::path dir = test_support::fresh_temp_dir("font_first_start");
+  const auto result =
+      test_support::run_program("memory-run",
+                                {"--headless", "--screen", "Game_world/scenes/MainMenu",
+                                 "--data-dir", (dir / "data").string(), "--script", "-"},
+                                "screenshot " + (dir / "menu.png").string() + "\n",
+                                [&] { setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1); });
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err.find("font"), std::string::npos) << result.err;
+  EXPECT_TRUE(fs::is_regular_file(read_file(dir / "cache" / "memory-run" / "font")));
   fs::remove_all(dir);
 }
 

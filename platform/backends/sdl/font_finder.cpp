@@ -13,7 +13,8 @@ namespace {
 
 // The few fontconfig calls the lookup makes, found in the library opened at run time:
 // most starts find the cached path, and then the library and its XML parser are never
-// loaded.
+// loaded. Once loaded it stays: it keeps a few allocations in globals of its own, which
+// unloading would orphan.
 struct Fontconfig {
   void* library = nullptr;
   decltype(&FcInitLoadConfigAndFonts) init_load_config_and_fonts = nullptr;
@@ -41,15 +42,9 @@ struct Fontconfig {
         take(pattern_get_string, "FcPatternGetString") && take(pattern_destroy, "FcPatternDestroy");
     if (!found) {
       std::fprintf(stderr, "memory-run: cannot load fontconfig: %s\n", dlerror());
-      dlclose(library);
       library = nullptr;
     }
   }
-  ~Fontconfig() {
-    if (library != nullptr) dlclose(library);
-  }
-  Fontconfig(const Fontconfig&) = delete;
-  Fontconfig& operator=(const Fontconfig&) = delete;
 
   template <typename Function>
   bool take(Function& function, const char* name) {
