@@ -42,18 +42,22 @@ std::vector<DrawText> menu_texts() {
 }
 
 struct Target {
+  sdl::MediaLibraries libraries;
   sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888)};
   sdl::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+
+  /// False, with the benchmark skipped, when there is nothing to render with.
+  bool ready(benchmark::State& state) const {
+    if (renderer && sdl::game_font_file()) return true;
+    state.SkipWithError("no renderer or no font");
+    return false;
+  }
 };
 
 void BM_MenuTextsCold(benchmark::State& state) {
   const std::vector<DrawText> texts = menu_texts();
-  const sdl::MediaLibraries libraries;
   const Target target;
-  if (!target.renderer || !sdl::game_font_file()) {
-    state.SkipWithError("no renderer or no font");
-    return;
-  }
+  if (!target.ready(state)) return;
   for (auto _ : state) {
     sdl::TextCache cache;  // a new cache opens its font again, as a start does
     for (const DrawText& text : texts) {
@@ -67,12 +71,8 @@ BENCHMARK(BM_MenuTextsCold)->Unit(benchmark::kMillisecond);
 
 void BM_MenuTextsWarm(benchmark::State& state) {
   const std::vector<DrawText> texts = menu_texts();
-  const sdl::MediaLibraries libraries;
   const Target target;
-  if (!target.renderer || !sdl::game_font_file()) {
-    state.SkipWithError("no renderer or no font");
-    return;
-  }
+  if (!target.ready(state)) return;
   sdl::TextCache cache;
   for (auto _ : state) {
     for (const DrawText& text : texts) {
