@@ -17,7 +17,6 @@ using platform::Color;
 using platform::Vec2;
 
 constexpr Vec2 kPlan{940, 620};
-constexpr Vec2 kBackdropSize{1280, 720};
 constexpr Color kGold{232, 196, 110, 255};
 constexpr Color kSelector{40, 52, 92, 255};
 constexpr Color kRow{16, 20, 36, 210};
@@ -130,7 +129,7 @@ void MainMenu::build() {
 }
 
 void MainMenu::lay_out(Vec2 viewport) {
-  const platform::Rect shown = look::cover(viewport, kBackdropSize);
+  const platform::Rect shown = look::cover(viewport, artwork::kBackdropSize);
   backdrop_->position = {shown.x, shown.y};
   backdrop_->size = {shown.w, shown.h};
   const double margin = 24;

@@ -3,6 +3,7 @@
 // again whenever the window changes size; the cards go back where the deal's rule puts
 // them for the new size, so the board stays centred.
 #include "Game_world/scenes/card.h"
+#include "Game_world/scripts/artwork.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_look.h"
 #include "Game_world/scripts/level_timing.h"
@@ -18,8 +19,6 @@ using platform::Property;
 using platform::Rect;
 using platform::Track;
 using platform::Vec2;
-
-constexpr Vec2 kBackdropSize{1280, 720};  // as the generator paints them
 
 Track track(std::string target, Property property, Interpolation interpolation,
             std::vector<Keyframe> keys) {
@@ -112,7 +111,7 @@ void Level::on_viewport_changed(Vec2 viewport) { lay_out(viewport); }
 
 void Level::lay_out(Vec2 viewport) {
   const look::HudLayout layout = look::hud_layout(viewport);
-  const Rect backdrop = look::cover(viewport, kBackdropSize);
+  const Rect backdrop = look::cover(viewport, artwork::kBackdropSize);
   place(*decor_.backdrop, backdrop);
   decor_.backdrop->size = {backdrop.w, backdrop.h};
   const Rect view{0, 0, viewport.x, viewport.y};

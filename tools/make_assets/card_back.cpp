@@ -17,7 +17,6 @@ constexpr Color kGold = hex(0xE3B955);
 constexpr Color kPaleGold = hex(0xF6DF9A);
 constexpr float kLatticeCell_px = 13.0f;  // diamond width; height is 1.5x, like the card
 constexpr float kPanelInset_px = 12.0f;
-const PixelRect kWholeCard{0, 0, kCardWidth, kCardHeight};
 
 /// Pixel distance to the nearest lattice line, and to the nearest crossing.
 struct LatticeDistances {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kMedallionRadius_px = 57.0f;
 constexpr float kMotifUnit_px = 46.0f;
-const PixelRect kWholeCard{0, 0, kCardWidth, kCardHeight};
 
 void paint_body(Canvas& c, const CardSet& set) {
   c.paint(kWholeCard, [&](Vec2 p) {

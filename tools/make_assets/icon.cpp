@@ -13,8 +13,6 @@ namespace {
 
 using icon::Placement;
 
-constexpr float kPi = 3.14159265f;
-
 /// A point in a card's own frame (y up, design units) from one in the square's y-up frame
 /// around the card's centre.
 Vec2 on_card(Vec2 q, const Placement& card) { return rotate(q, card.tilt_deg * kPi / 180.0f); }

@@ -8,8 +8,6 @@
 namespace make_assets {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 Motif feather() {
   const auto frame = [](Vec2 p) { return rotate(p, 0.6f); };
   const auto vane = [frame](Vec2 p) {

@@ -8,8 +8,6 @@
 namespace make_assets {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 Motif leaf() {
   // Tilted so that it never reads as the upright oval of the pine cone.
   const auto frame = [](Vec2 p) { return rotate(p - Vec2{0.05f, 0.08f}, 0.62f); };

@@ -8,8 +8,6 @@
 namespace make_assets {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 /// Folds the plane into one arm of a six-fold figure pointing up, mirrored about its axis.
 Vec2 six_fold(Vec2 p) {
   const float sector = kPi / 3.0f;

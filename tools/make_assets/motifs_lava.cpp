@@ -8,8 +8,6 @@
 namespace make_assets {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 /// A tongue of flame: round at the bottom, tapering to a point that leans by `lean`.
 float tongue(Vec2 p, Vec2 base, float radius, float height, float lean) {
   return sd_uneven_capsule(rotate(p - base, lean), radius, 0.02f, height);

@@ -8,8 +8,6 @@
 namespace make_assets {
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 Motif fish() {
   static constexpr std::array<Vec2, 3> kTail{Vec2{0.42f, 0.0f}, Vec2{0.98f, 0.45f},
                                              Vec2{0.98f, -0.45f}};

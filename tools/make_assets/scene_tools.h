@@ -9,8 +9,13 @@
 
 #include "canvas.h"
 #include "noise.h"
+#include "scenes.h"
 
 namespace make_assets {
+
+/// The backdrop's size in the painters' own floats.
+inline constexpr float kW = kSceneWidth;
+inline constexpr float kH = kSceneHeight;
 
 /// A skyline: its height in pixels (y down) for every column of the image.
 using Profile = std::vector<float>;

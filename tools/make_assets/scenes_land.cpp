@@ -12,9 +12,6 @@
 namespace make_assets {
 namespace {
 
-constexpr float kW = kSceneWidth;
-constexpr float kH = kSceneHeight;
-
 float fract(float v) { return v - std::floor(v); }
 
 /// A gently rolling ridge `amplitude_px` either side of `base_px`.

@@ -13,9 +13,6 @@
 namespace make_assets {
 namespace {
 
-constexpr float kW = kSceneWidth;
-constexpr float kH = kSceneHeight;
-
 /// Rising bubbles: thin rings with a glint, one per `cell_px` in a `share` of the cells.
 void paint_bubbles(Canvas& c, float cell_px, float share, std::uint32_t seed) {
   scatter(c, cell_px, share, seed, 0.0f, kH * 0.9f, [&](Vec2 at, float size) {

@@ -4,6 +4,8 @@
 
 namespace make_assets {
 
+inline constexpr float kPi = 3.14159265f;
+
 struct Vec2 {
   float x = 0.0f;
   float y = 0.0f;
