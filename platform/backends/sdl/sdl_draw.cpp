@@ -87,6 +87,14 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawRect& command) {
   fill_rect(renderer, caches.target, command.rect, {c.r, c.g, c.b, c.a}, command.corner_radius);
 }
 
+// A picture without alpha (a JPEG backdrop or face) shown whole covers what lies beneath.
+bool paints_opaquely(SDL_Texture* texture, double alpha) {
+  Uint32 format = 0;
+  return texture != nullptr && alpha >= 1 &&
+         SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
+         !SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
   SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
@@ -97,12 +105,10 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) 
   const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),
                          static_cast<float>(command.rect.w), static_cast<float>(command.rect.h)};
   SDL_SetTextureAlphaMod(texture, scaled_alpha(255, command.alpha));
-  // A picture without alpha (a JPEG backdrop or face) shown whole is a plain copy: blending
-  // it would cost the software renderer a read of every pixel beneath for nothing.
-  Uint32 format = 0;
-  SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-  const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format) && command.alpha >= 1;
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // An opaque picture is a plain copy: blending it would cost the software renderer a read
+  // of every pixel beneath for nothing.
+  SDL_SetTextureBlendMode(
+      texture, paints_opaquely(texture, command.alpha) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer, texture, nullptr, &target);
 }
 
@@ -193,11 +199,8 @@ bool hides(SDL_Renderer*, DrawCaches&, const DrawRect& command, const SDL_Rect& 
 
 bool hides(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command,
            const SDL_Rect& target) {
-  if (command.alpha < 1 || !holds(command.rect, target)) return false;
-  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
-  Uint32 format = 0;
-  return texture != nullptr && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
-         !SDL_ISPIXELFORMAT_ALPHA(format);
+  return command.alpha >= 1 && holds(command.rect, target) &&
+         paints_opaquely(caches.images.get(renderer, command.path, command.tint), command.alpha);
 }
 
 bool hides(SDL_Renderer*, DrawCaches&, const DrawText&, const SDL_Rect&) { return false; }
