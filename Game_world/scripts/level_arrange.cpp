@@ -41,6 +41,13 @@ Track shown(std::string target, bool stays) {
                      : std::vector<Keyframe>{{0, 1}, {timing::kPanelMoveMicros, 0}});
 }
 
+// The pause panel's only way out of view is the last key of "pullup". A Resume just
+// before the last tick starts "gameover" on the same animator while "pullup" still runs,
+// and cuts it short before that key: so this animation takes the pause panel out itself.
+Track hidden(std::string target) {
+  return track(std::move(target), Property::Visible, Interpolation::Discrete, {{0, 0}});
+}
+
 // The game-over panel drops a little, lands with a small overshoot and fades in; it is
 // shown before the animation starts, and the first key puts it where the drop begins.
 Animation gameover(Vec2 rest) {
@@ -49,6 +56,8 @@ Animation gameover(Vec2 rest) {
   Animation animation;
   animation.length = kEnd;
   animation.tracks = {
+      hidden("pause"),
+      hidden("PauseDim"),
       shown("GameOver", true),
       shown("GameOverDim", true),
       dim_fade("GameOverDim", true),
