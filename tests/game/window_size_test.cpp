@@ -138,6 +138,22 @@ TEST(WindowSize, ALargerWindowShowsTheFrameOf1280x720Grown) {
   }
 }
 
+// A window maximised or restored mid-play shows what a screen built at the new size shows.
+TEST(WindowSize, AResizedWindowShowsWhatOneBuiltAtItsSizeShows) {
+  for (const char* screen : {kBoard, game::kMainMenuPath}) {
+    for (const WindowSize& size : kSizes) {
+      SCOPED_TRACE(std::string(screen) + " resized to " + name_of(size.window));
+      auto built = open_at(size.window, screen);
+      auto resized = open_at({1280, 720}, screen);
+      resized->backend().set_viewport(size.window);
+      resized->screens().viewport_changed();
+      built->frames(2);
+      resized->frames(2);
+      EXPECT_TRUE(same_frame_grown(frame_of(*built), frame_of(*resized), 1));
+    }
+  }
+}
+
 // The comparison above would pass on a shake that never moved; this one has.
 TEST(WindowSize, TheShakeComparedIsUnderWay) {
   auto game = open_at({1920, 1080}, kBoard);
