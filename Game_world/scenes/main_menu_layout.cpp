@@ -1,6 +1,6 @@
 // The menu's elements and where they stand. Everything but the backdrop is drawn on a
-// 940x620 plan and scaled as one to fit the view (never up), centred: scaled elements draw
-// their text at the scaled size, so it stays crisp at any window size.
+// 940x620 plan and scaled as one to fit the view, centred: scaled elements draw their text
+// at the scaled size, so it stays crisp at any window size.
 #include <algorithm>
 #include <array>
 
@@ -132,9 +132,12 @@ void MainMenu::lay_out(Vec2 viewport) {
   const platform::Rect shown = look::cover(viewport, artwork::kBackdropSize);
   backdrop_->position = {shown.x, shown.y};
   backdrop_->size = {shown.w, shown.h};
+  // A small window shrinks the plan to fit inside a margin; a large one grows it with the
+  // level screens, so the menu keeps its share of the view at every size above 1280x720.
   const double margin = 24;
-  const double scale =
-      std::min({1.0, (viewport.x - 2 * margin) / kPlan.x, (viewport.y - 2 * margin) / kPlan.y});
+  const double fit =
+      std::min((viewport.x - 2 * margin) / kPlan.x, (viewport.y - 2 * margin) / kPlan.y);
+  const double scale = fit < 1 ? fit : look::view_scale(viewport);
   const Vec2 origin{(viewport.x - kPlan.x * scale) / 2, (viewport.y - kPlan.y * scale) / 2};
   for (const auto& [element, at] : planned_) {
     element->position = {origin.x + at.x * scale, origin.y + at.y * scale};

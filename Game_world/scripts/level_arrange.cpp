@@ -118,7 +118,12 @@ void fit(platform::Panel& panel, Rect rect) {
 
 void Level::on_viewport_changed(Vec2 viewport) { lay_out(viewport); }
 
-void Level::lay_out(Vec2 viewport) {
+// The whole screen grows as one in a large window, so everything below is placed in view
+// units; the backdrop, the dims and the cards all follow the scale of the root.
+void Level::lay_out(Vec2 window) {
+  const double grow = look::view_scale(window);
+  scale = {grow, grow};
+  const Vec2 viewport = look::scaled_view(window);
   const look::HudLayout layout = look::hud_layout(viewport);
   const Rect backdrop = look::cover(viewport, artwork::kBackdropSize);
   place(*decor_.backdrop, backdrop);
