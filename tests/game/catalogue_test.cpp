@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -376,7 +377,8 @@ class BrokenProgramTest : public BrokenDataTest {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--headless", "--script", "-"}, std::vector<std::string>{}}) {
       const auto result =
-          test_support::run_program((root_ / "bin/memory-run").string(), args, "state\n");
+          test_support::run_program((root_ / "bin/memory-run").string(), args, "state\n",
+                                    [] { alarm(20); });  // a hang fails here, not at the timeout
       EXPECT_EQ(result.status, 1);
       EXPECT_EQ(result.out, "");
       EXPECT_EQ(result.err, "memory-run: " + quoted(root_ / "assets" / file) + ": " + why + "\n");
