@@ -1,7 +1,10 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -106,12 +109,16 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
                  const fs::path& assets, ScriptReader* script) {
   HeadlessBackend backend(
       window_size(options),
-      [assets](const DrawList& frame, Vec2 size, const std::string& file) {
-        return sdl::write_png_software(frame, size, assets, file);
+      [assets](const DrawList& frame, Vec2 size, const std::string& file,
+               const std::vector<std::string>& told) {
+        return sdl::write_png_software(frame, size, assets, file, 1.0, told);
       },
-      [assets](const std::string& path) {
-        std::error_code error;
-        return fs::is_regular_file(assets / path, error);
+      [assets](const std::string& path) -> std::string {
+        // In the words the window's loader would use for the same file.
+        struct stat info {};
+        if (::stat((assets / path).c_str(), &info) != 0) return std::strerror(errno);
+        if (!S_ISREG(info.st_mode)) return "not a regular file";
+        return {};
       });
   Platform platform(backend, make_user_files(options, config.executable),
                     Random(options.seed, clock_seed), std::cout);
