@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The layering check passes on this tree and catches each kind of fault planted in a copy.
+# The layering check passes on this tree, and in a copy of it fails on each kind of fault
+# planted there, naming the rule the fault breaks.
 set -euo pipefail
 source_dir=$1
 check=$source_dir/scripts/check-layering
@@ -7,20 +8,56 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$check" "$source_dir" || { echo "the tree itself breaks a layering rule"; exit 1; }
+mkdir "$work/tree"
+cp -r "$source_dir"/{platform,Game_world,screenShake} "$work/tree"
 
-plant() {  # FILE LINE: a tree holding only that one line must fail the check
-  local tree=$work/$RANDOM
-  mkdir -p "$tree/$(dirname "$1")"
-  echo "$2" >"$tree/$1"
-  if "$check" "$tree" 2>/dev/null; then
-    echo "not caught: $2 in $1"
+plant() {  # RULE FILE LINE: LINE added to FILE of the copy must break RULE
+  local rule=$1 file=$work/tree/$2 line=$3 saved
+  saved=$(mktemp -p "$work")
+  [[ -e "$file" ]] && cp "$file" "$saved"
+  echo "$line" >>"$file"
+  if "$check" "$work/tree" 2>"$work/why"; then
+    echo "not caught: $line in $2"
     exit 1
   fi
+  grep -qF "layering: $rule:" "$work/why" || {
+    echo "$line in $2 was not caught as: $rule"
+    cat "$work/why"
+    exit 1
+  }
+  if [[ -s "$saved" ]]; then cp "$saved" "$file"; else rm "$file"; fi
 }
-plant platform/core/window.h '#include <SDL.h>'
-plant Game_world/scenes/card.cpp '#include "SDL_mixer.h"'
-plant screenShake/shake.cpp '  #  include <SDL2/SDL.h>'
-plant platform/app/run_app.cpp '#include "Game_world/scripts/global.h"'
-plant platform/backends/sdl/x.cpp '#include "screenShake/shake.h"'
-plant platform/core/random.cpp 'auto t = std::chrono::steady_clock::now();'
+plant "no SDL in the core or the game" platform/core/element.h '#include <SDL.h>'
+plant "no SDL in the core or the game" Game_world/scenes/card.cpp '#include "SDL_mixer.h"'
+plant "no SDL in the core or the game" screenShake/screen_shake.cpp '  #  include <SDL2/SDL.h>'
+plant "the platform includes nothing of the game" platform/app/run_app.cpp \
+  '#include "Game_world/scripts/global.h"'
+plant "the platform includes nothing of the game" platform/backends/sdl/sdl_draw.cpp \
+  '#include "screenShake/screen_shake.h"'
+plant "the core includes nothing of the backends or the shell" platform/core/element.cpp \
+  '#include "platform/backends/sdl/sdl_window.h"'
+plant "the core includes nothing of the backends or the shell" platform/core/timer.h \
+  '#include "platform/app/app.h"'
+plant "the backends include nothing of the shell" platform/backends/headless/headless_backend.cpp \
+  '#include "platform/app/options.h"'
+plant "the game includes nothing of the backends or the shell, but its program" \
+  Game_world/scenes/main_menu.cpp '#include "platform/backends/sdl/sdl_window.h"'
+plant "the game includes nothing of the backends or the shell, but its program" \
+  screenShake/screen_shake.h '#include "platform/app/run_app.h"'
+plant "the card includes nothing of the level" Game_world/scenes/card.cpp \
+  '#include "Game_world/scripts/level.h"'
+plant "the menu includes nothing of the level" Game_world/scenes/main_menu_layout.cpp \
+  '#include "Game_world/scripts/level_look.h"'
+plant "the catalogue includes no screen" Game_world/scripts/catalogue.cpp \
+  '#include "Game_world/scenes/main_menu.h"'
+plant "the records and Global include no screen" Game_world/scripts/highscore.cpp \
+  '#include "Game_world/scripts/level.h"'
+plant "the records and Global include no screen" Game_world/scripts/global.h \
+  '#include "Game_world/scenes/card.h"'
+plant "the effects include nothing of the level" Game_world/tools/transition.cpp \
+  '#include "Game_world/scripts/level.h"'
+plant "the effects include nothing of the level" screenShake/screen_shake.cpp \
+  '#include "Game_world/scenes/card.h"'
+plant "the core reads no clock" platform/core/random.cpp \
+  'auto t = std::chrono::steady_clock::now();'
 echo "layering check holds"
