@@ -2,10 +2,19 @@
 
 #include <cstdio>
 
+#include "Game_world/scenes/main_menu.h"
 #include "Game_world/scripts/level.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "Game_world/tools/transition.h"
 
 namespace game {
+
+void register_game(platform::ScreenManager& screens, Global& global, const Catalogue& catalogue) {
+  register_main_menu(screens, global, catalogue.menu);
+  for (const LevelEntry& level : catalogue.levels) {
+    register_level(screens, global, level.screen_path, level.name, level.config);
+  }
+}
 
 platform::AppConfig program_config(Global& global, std::optional<Catalogue>& catalogue) {
   platform::AppConfig config;

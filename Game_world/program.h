@@ -9,6 +9,9 @@
 
 namespace game {
 
+/// Registers the menu and every level screen of the catalogue.
+void register_game(platform::ScreenManager& screens, Global& global, const Catalogue& catalogue);
+
 /// The configuration of Memory Run. `prepare` loads `catalogue` from the asset root when it
 /// is still empty; `global` and `catalogue` must outlive every use of the configuration.
 platform::AppConfig program_config(Global& global, std::optional<Catalogue>& catalogue);

@@ -8,10 +8,11 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "Game_world/program.h"
 #include "Game_world/scripts/catalogue.h"
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/level.h"
-#include "Game_world/scripts/main.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "platform/app/headless_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/media_libraries.h"

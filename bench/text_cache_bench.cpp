@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Game_world/program.h"
 #include "Game_world/scripts/catalogue.h"
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/level.h"

@@ -1,7 +1,7 @@
 #include "Game_world/scenes/card.h"
 
+#include "Game_world/scenes/card_timing.h"
 #include "Game_world/scripts/global.h"
-#include "Game_world/scripts/level_timing.h"
 
 namespace game {
 namespace {

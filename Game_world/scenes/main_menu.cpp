@@ -4,7 +4,7 @@
 
 #include "Game_world/scripts/catalogue.h"
 #include "Game_world/scripts/highscore.h"
-#include "Game_world/scripts/level.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "platform/core/platform.h"
 
 namespace game {

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "Game_world/scenes/menu_settings.h"
 #include "Game_world/scripts/global.h"
+#include "Game_world/scripts/menu_settings.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
 #include "platform/core/image.h"

@@ -6,7 +6,7 @@
 
 #include "Game_world/scenes/main_menu.h"
 #include "Game_world/scripts/artwork.h"
-#include "Game_world/scripts/level_look.h"
+#include "Game_world/scripts/look.h"
 #include "platform/core/button.h"
 #include "platform/core/panel.h"
 
@@ -129,7 +129,7 @@ void MainMenu::build() {
 }
 
 void MainMenu::lay_out(Vec2 viewport) {
-  const platform::Rect shown = look::cover(viewport, artwork::kBackdropSize);
+  const platform::Rect shown = look::cover(viewport, look::kBackdropSize);
   backdrop_->position = {shown.x, shown.y};
   backdrop_->size = {shown.w, shown.h};
   // A small window shrinks the plan to fit inside a margin; a large one grows it with the

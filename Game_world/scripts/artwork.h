@@ -4,12 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/geometry.h"
-
 namespace game::artwork {
-
-/// The size every backdrop is painted at, for fitting it to any viewport.
-inline constexpr platform::Vec2 kBackdropSize{1280, 720};
 
 /// 1280x720, behind the menu.
 inline constexpr const char* kMenuBackdrop = "sprites/backdrops/menu.jpg";

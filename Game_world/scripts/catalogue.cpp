@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "Game_world/scenes/main_menu.h"
-#include "Game_world/scripts/level.h"
-#include "Game_world/scripts/main.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "platform/core/json.h"
 #include "platform/core/quoted_input.h"
 #include "platform/core/small_file.h"
@@ -198,13 +196,6 @@ std::optional<Catalogue> load_catalogue(const fs::path& assets, std::string& err
   if (!read_level(reader, std::move(board), nullptr, "forest", catalogue)) return std::nullopt;
   if (!read_menu(reader, catalogue)) return std::nullopt;
   return catalogue;
-}
-
-void register_game(platform::ScreenManager& screens, Global& global, const Catalogue& catalogue) {
-  register_main_menu(screens, global, catalogue.menu);
-  for (const LevelEntry& level : catalogue.levels) {
-    register_level(screens, global, level.screen_path, level.name, level.config);
-  }
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 //
 //   std::string error;
 //   auto catalogue = load_catalogue(assets_root, error);   // nothing, and error, on a fault
-//   register_game(screens, global, *catalogue);
+//   for (const LevelEntry& level : catalogue->levels) ...   // the program registers them
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -14,16 +14,18 @@
 #include <string_view>
 #include <vector>
 
-#include "Game_world/scenes/menu_settings.h"
-#include "Game_world/scripts/global.h"
 #include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level_config.h"
-#include "platform/core/screen_manager.h"
+#include "Game_world/scripts/menu_settings.h"
 
 namespace game {
 
 inline constexpr const char* kMenuSettingsFile = "Game_world/scenes/MainMenu.json";
 inline constexpr const char* kMainBoardFile = "Game_world/scripts/main.json";
+// The unrecorded board: the forest set, 30 seconds a board, no record and no trace lines.
+inline constexpr const char* kMainBoardName = "main";  // the state line's level `config`
+inline constexpr int kMainBoardSeconds = 30;
+inline constexpr int kFacesPerSet = 12;
 
 /// A card set: the map's name on the menu, and where its faces lie under sprites/cards/.
 /// The folder is given apart from the stem because they differ in case for one set
@@ -78,8 +80,5 @@ struct Catalogue {
 /// Reads and checks every data file under `assets`; nothing, and `error` naming the file
 /// and its fault, when one is missing or broken or a face image is absent.
 std::optional<Catalogue> load_catalogue(const std::filesystem::path& assets, std::string& error);
-
-/// Registers the menu and every level screen of the catalogue.
-void register_game(platform::ScreenManager& screens, Global& global, const Catalogue& catalogue);
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level_config.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
 #include "platform/core/camera.h"
@@ -35,7 +36,6 @@ namespace game {
 
 class Card;
 
-inline constexpr const char* kMainMenuPath = "Game_world/scenes/MainMenu";
 inline constexpr int kPairsPerBoard = 4;
 
 class Level : public platform::Screen {

@@ -125,7 +125,7 @@ void Level::lay_out(Vec2 window) {
   scale = {grow, grow};
   const Vec2 viewport = look::scaled_view(window);
   const look::HudLayout layout = look::hud_layout(viewport);
-  const Rect backdrop = look::cover(viewport, artwork::kBackdropSize);
+  const Rect backdrop = look::cover(viewport, look::kBackdropSize);
   place(*decor_.backdrop, backdrop);
   decor_.backdrop->size = {backdrop.w, backdrop.h};
   const Rect view{0, 0, viewport.x, viewport.y};

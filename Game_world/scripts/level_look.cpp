@@ -74,15 +74,6 @@ Color accent(std::string_view map) {
   return {104, 190, 96, 255};  // forest, and the unrecorded board
 }
 
-double view_scale(Vec2 window) {
-  return std::max(1.0, std::min(window.x / kDesignView.x, window.y / kDesignView.y));
-}
-
-Vec2 scaled_view(Vec2 window) {
-  const double scale = view_scale(window);
-  return {window.x / scale, window.y / scale};
-}
-
 Vec2 card_centre(Vec2 viewport, int row, int col) {
   return {viewport.x / 2 - 220 + 150.0 * col, viewport.y / 2 - 100 + 250.0 * row};
 }
@@ -107,12 +98,6 @@ HudLayout hud_layout(Vec2 viewport) {
   layout.panel = {(viewport.x - kPanelSize.x) / 2, (viewport.y - kPanelSize.y) / 2, kPanelSize.x,
                   kPanelSize.y};
   return layout;
-}
-
-Rect cover(Vec2 view, Vec2 image) {
-  const double scale = std::max(view.x / image.x, view.y / image.y);
-  const Vec2 size{image.x * scale, image.y * scale};
-  return {(view.x - size.x) / 2, (view.y - size.y) / 2, size.x, size.y};
 }
 
 }  // namespace game::look

@@ -1,14 +1,13 @@
 #pragma once
 // Every wait and animation length of a board, in one place. The card animations are a
 // whole number of 60 Hz frames, so scripted runs land on the same frames every time.
+#include "Game_world/scenes/card_timing.h"
 #include "platform/core/time.h"
 
 namespace game::timing {
 
 using platform::Micros;
 
-inline constexpr Micros kFlipMicros = 250'000;        // "turn_over" and "turn_back"
-inline constexpr Micros kDeleteAnimMicros = 300'000;  // a found card shrinking away
 // From a find to the pair leaving the board: long enough to see the match.
 inline constexpr Micros kDeleteTimerMicros = 450'000;
 // From a miss to the turn back: long enough to memorise both faces.

@@ -13,7 +13,7 @@
 #include <functional>
 #include <set>
 
-#include "Game_world/scripts/main.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "platform/backends/sdl/png_file.h"
 #include "platform/core/label.h"
 #include "support/game_harness.h"

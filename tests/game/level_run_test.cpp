@@ -1,7 +1,7 @@
 // A run is a chain of fresh loads of one level screen; only Global carries it on.
 #include <gtest/gtest.h>
 
-#include "Game_world/scripts/main.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "platform/core/label.h"
 #include "platform/core/progress_bar.h"
 #include "support/game_harness.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <map>
 
-#include "Game_world/scripts/main.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "platform/core/button.h"
 #include "platform/core/label.h"
 #include "support/game_harness.h"

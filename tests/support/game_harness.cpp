@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Game_world/program.h"
 #include "Game_world/scripts/level_timing.h"
-#include "Game_world/scripts/main.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "support/temp_dir.h"
 
 namespace test_support {

@@ -19,7 +19,7 @@
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_config.h"
-#include "Game_world/scripts/main.h"
+#include "Game_world/scripts/screen_paths.h"
 #include "platform/app/headless_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/core/platform.h"

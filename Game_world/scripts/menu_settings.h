@@ -1,6 +1,7 @@
 #pragma once
-// The menu's fifteen level-screen settings, one per difficulty and map. They come with the
-// menu screen (its data file); the menu never computes a path.
+// The menu's fifteen level-screen settings, one per difficulty and map: data, read and
+// checked by the catalogue from the menu's data file and handed to the menu screen, which
+// never computes a path.
 #include <array>
 #include <string>
 
