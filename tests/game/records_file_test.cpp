@@ -235,12 +235,16 @@ TEST_F(RecordsFileTest, AFileSizeLimitIsAWriteThatCannotBeDone) {
     const int fd = ::open(err_fifo.c_str(), O_WRONLY);
     ::dup2(fd, 2);
     const rlimit limit{16, 16};
+    const rlimit no_core{0, 0};  // a game the signal ends dumps no core
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::setrlimit(RLIMIT_CORE, &no_core);
   });
   const Json after = game.clear(2);
-  EXPECT_EQ(after["global"]["player_score"], 2);
-  EXPECT_EQ(game.quit().first, 0);
+  const int status = game.quit().first;
   reader.join();
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(after.is_object()) << "the game ended at its first write";
+  EXPECT_EQ(after["global"]["player_score"], 2);
   fs::remove_all(err_fifo.parent_path());
   EXPECT_EQ(err, cannot_write("File too large") + cannot_write("File too large"));
   EXPECT_EQ(read_file(file()), records(0, 0, 0));
