@@ -32,9 +32,9 @@ void MainMenu::start() {
   mode_text_->text = centred("easy");
   map_text_->text = centred("forest");
   show_map();
-  high_score_easy_->text = centred(std::to_string(easy_highscore));
-  high_score_medium_->text = centred(std::to_string(medium_highscore));
-  high_score_hard_->text = centred(std::to_string(hard_highscore));
+  high_score_easy_->text = centred(std::to_string(records.easy_highscore));
+  high_score_medium_->text = centred(std::to_string(records.medium_highscore));
+  high_score_hard_->text = centred(std::to_string(records.hard_highscore));
   if (global_.audio == kAudioOn) {
     audio_text_->text = centred("Audio: On");
     audio_click = 0;
@@ -45,11 +45,7 @@ void MainMenu::start() {
 }
 
 void MainMenu::load_score() {
-  const std::optional<Records> records = load_records(platform());
-  if (!records) return;
-  easy_highscore = records->easy_highscore;
-  medium_highscore = records->medium_highscore;
-  hard_highscore = records->hard_highscore;
+  if (const std::optional<Records> read = load_records(platform())) records = *read;
 }
 
 // Both selectors count first, show the row the new count picks, then wrap to 0, so the
@@ -104,10 +100,8 @@ void MainMenu::describe_screen(platform::Json& out) const {
                          {"map", map},
                          {"click_count_1", click_count_1},
                          {"click_count_2", click_count_2},
-                         {"audio_click", audio_click},
-                         {"easy_highscore", easy_highscore},
-                         {"medium_highscore", medium_highscore},
-                         {"hard_highscore", hard_highscore}};
+                         {"audio_click", audio_click}};
+  for (const RecordField& record : kRecordFields) menu[record.key] = records.*record.field;
   for (const MenuSetting& setting : kMenuSettings) menu[setting.name] = this->*setting.field;
   out["menu"] = std::move(menu);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Game_world/scripts/global.h"
+#include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/menu_settings.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
@@ -35,17 +36,15 @@ class MainMenu : public platform::Screen, public MenuSettings {
   // Fields keep the names the game's scripts and logs use.
   std::string mode = "easy";
   std::string map = "forest";
-  int click_count_1 = 1;   // position of the difficulty selector
-  int click_count_2 = 1;   // position of the map selector
-  int audio_click = 0;     // position of the audio toggle; set from Global at the start
-  int easy_highscore = 0;  // the records shown, as read from the file
-  int medium_highscore = 0;
-  int hard_highscore = 0;
+  int click_count_1 = 1;  // position of the difficulty selector
+  int click_count_2 = 1;  // position of the map selector
+  int audio_click = 0;    // position of the audio toggle; set from Global at the start
+  Records records;        // the records shown, as read from the file
 
   void start() override;
   void describe_screen(platform::Json& out) const override;
   void on_viewport_changed(platform::Vec2 viewport) override;
-  /// Reads the high-score file into the menu's own three fields.
+  /// Reads the high-score file into the menu's own records.
   void load_score();
 
  private:

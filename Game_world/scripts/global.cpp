@@ -3,11 +3,10 @@
 namespace game {
 
 platform::Json describe_global(const Global& global) {
-  return {{"player_score", global.player_score},
-          {"easy_highscore", global.easy_highscore},
-          {"medium_highscore", global.medium_highscore},
-          {"hard_highscore", global.hard_highscore},
-          {"audio", global.audio}};
+  platform::Json out = {{"player_score", global.player_score}};
+  for (const RecordField& record : kRecordFields) out[record.key] = global.records.*record.field;
+  out["audio"] = global.audio;
+  return out;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // never touches it, which is how a run's score survives the reload after every board.
 #include <string>
 
+#include "Game_world/scripts/highscore.h"
 #include "platform/core/json.h"
 
 namespace game {
@@ -12,10 +13,8 @@ inline constexpr const char* kAudioOn = "audio: on";
 inline constexpr const char* kAudioOff = "audio: off";
 
 struct Global {
-  int player_score = 0;    // boards cleared in the run in progress
-  int easy_highscore = 0;  // records as last loaded from the high-score file
-  int medium_highscore = 0;
-  int hard_highscore = 0;
+  int player_score = 0;          // boards cleared in the run in progress
+  Records records;               // as last loaded from the high-score file by a level screen
   std::string audio = kAudioOn;  // compared as exact text: only "audio: on" is heard
 };
 

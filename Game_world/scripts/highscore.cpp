@@ -42,35 +42,38 @@ int read_member(const platform::Json& object, const char* key, bool& damaged) {
   return 0;
 }
 
+const RecordField& field_of(std::string_view key) {
+  for (const RecordField& record : kRecordFields) {
+    if (key == record.key) return record;
+  }
+  assert(false && "a record key is easy_highscore, medium_highscore or hard_highscore");
+  return kRecordFields[0];
+}
+
 std::string file_path(platform::Platform& platform) {
   return (platform.files().dir() / save_path).string();
 }
 
 }  // namespace
 
-int& Records::operator[](std::string_view key) {
-  if (key == kMediumKey) return medium_highscore;
-  if (key == kHardKey) return hard_highscore;
-  assert(key == kEasyKey && "a record key is easy_highscore, medium_highscore or hard_highscore");
-  return easy_highscore;
-}
+int& Records::operator[](std::string_view key) { return this->*field_of(key).field; }
+
+int Records::operator[](std::string_view key) const { return this->*field_of(key).field; }
 
 Records parse_records(std::string_view text, bool& damaged) {
   const platform::Json object = platform::Json::parse(text, nullptr, false);
   damaged = !object.is_object();
   if (damaged) return {};
   Records records;
-  records.easy_highscore = read_member(object, kEasyKey, damaged);
-  records.medium_highscore = read_member(object, kMediumKey, damaged);
-  records.hard_highscore = read_member(object, kHardKey, damaged);
+  for (const RecordField& record : kRecordFields) {
+    records.*record.field = read_member(object, record.key, damaged);
+  }
   return records;
 }
 
 std::string records_text(const Records& records) {
   platform::OrderedJson object;
-  object[kEasyKey] = records.easy_highscore;
-  object[kMediumKey] = records.medium_highscore;
-  object[kHardKey] = records.hard_highscore;
+  for (const RecordField& record : kRecordFields) object[record.key] = records.*record.field;
   return object.dump();
 }
 
@@ -112,8 +115,8 @@ bool save_records(platform::Platform& platform, const Records& records) {
     Records out = records;
     if (now.status == Status::kText) {
       Records on_disk = parse_records(now.text, damaged);
-      for (const char* key : {kEasyKey, kMediumKey, kHardKey}) {
-        out[key] = std::max(out[key], on_disk[key]);
+      for (const RecordField& record : kRecordFields) {
+        out.*record.field = std::max(out.*record.field, on_disk.*record.field);
       }
     }
     // A damaged file is kept for a person to mend; an empty one holds nothing to mend.

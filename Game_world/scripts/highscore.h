@@ -3,8 +3,9 @@
 // folder, the only thing the game keeps after the process ends. Level screens read it at
 // the start of every board and rewrite it on a new record; the menu only reads it.
 //
-//   if (auto records = load_records(platform)) global.easy_highscore = records->easy_highscore;
+//   if (auto records = load_records(platform)) global.records = *records;
 //   save_records(platform, {1, 0, 0});
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +21,13 @@ inline constexpr const char* kEasyKey = "easy_highscore";
 inline constexpr const char* kMediumKey = "medium_highscore";
 inline constexpr const char* kHardKey = "hard_highscore";
 
-/// One record; kept beside the store for those who read the records one at a time.
+/// A single record, declared beside the store as the game always has; nothing creates it.
 struct Highscore {
   int highscore = 0;
 };
 
-/// The file's three members, always whole numbers of 0 or more.
+/// The three records, one per difficulty, always whole numbers of 0 or more: the file's
+/// members, Global's records, a level's own and the menu's are each one of these.
 struct Records {
   int easy_highscore = 0;
   int medium_highscore = 0;
@@ -33,8 +35,21 @@ struct Records {
 
   /// The member a record key names ("easy_highscore", ...); asserts on any other key.
   int& operator[](std::string_view key);
+  int operator[](std::string_view key) const;
   bool operator==(const Records&) const = default;
 };
+
+/// The one table from a record key to its member, in the file's order.
+struct RecordField {
+  const char* key;
+  int Records::*field;
+};
+
+inline constexpr std::array<RecordField, 3> kRecordFields = {{
+    {kEasyKey, &Records::easy_highscore},
+    {kMediumKey, &Records::medium_highscore},
+    {kHardKey, &Records::hard_highscore},
+}};
 
 /// The records in a file's text. A member that is missing, not a number or too large
 /// reads 0, a negative one 0, a fraction its whole part; `damaged` tells if any did.

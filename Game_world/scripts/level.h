@@ -56,9 +56,7 @@ class Level : public platform::Screen {
   // The level's own records: 0 at every start; only the one its record_key names is set,
   // by the record test, and save_score writes it.
   static constexpr const char* save_path = game::save_path;
-  int easy_highscore = 0;
-  int medium_highscore = 0;
-  int hard_highscore = 0;
+  Records records;
 
   /// Emitted on every find; the screen shake under the camera listens to it.
   platform::Signal<> HIT{"HIT"};
@@ -124,8 +122,6 @@ class Level : public platform::Screen {
   void on_retry();
   void on_main_menu();
   void record_test();
-  int& own_record(std::string_view key);
-  Records global_records() const;
   void trace(const char* text, int value);
   /// The run's score as both panels' Score_pause show it.
   std::string panel_score_text() const;

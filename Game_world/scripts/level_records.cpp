@@ -9,43 +9,30 @@
 
 namespace game {
 
-int& Level::own_record(std::string_view key) {
-  if (key == kMediumKey) return medium_highscore;
-  if (key == kHardKey) return hard_highscore;
-  assert(key == kEasyKey && "a record key is easy_highscore, medium_highscore or hard_highscore");
-  return easy_highscore;
-}
-
 void Level::load_score() {
   const std::optional<Records> records = load_records(platform());
   if (!records) return;
-  global_.easy_highscore = records->easy_highscore;
-  global_.medium_highscore = records->medium_highscore;
-  global_.hard_highscore = records->hard_highscore;
+  global_.records = *records;
   // Each level traces the record it plays for.
-  trace(kTraceGlobal, global_records()[*config_.record_key]);
+  trace(kTraceGlobal, global_.records[*config_.record_key]);
 }
 
 void Level::record_test() {
   if (!config_.record_key) return;
   const std::string& key = *config_.record_key;
-  if (global_.player_score <= global_records()[key]) return;  // an equal score is no record
-  own_record(key) = global_.player_score;
-  trace(kTraceNewHighscore, own_record(key));
+  if (global_.player_score <= global_.records[key]) return;  // an equal score is no record
+  records[key] = global_.player_score;
+  trace(kTraceNewHighscore, records[key]);
   save_score();
 }
 
 void Level::save_score() {
   assert(config_.record_key && "only a level that keeps a record saves");
-  Records out = global_records();
-  out[*config_.record_key] = own_record(*config_.record_key);
+  Records out = global_.records;
+  out[*config_.record_key] = records[*config_.record_key];
   save_records(platform(), out);
 }
 
 void Level::finish() { platform().print_line("finish"); }
-
-Records Level::global_records() const {
-  return {global_.easy_highscore, global_.medium_highscore, global_.hard_highscore};
-}
 
 }  // namespace game

@@ -31,20 +31,19 @@ platform::Json describe_card(const Card& card, bool in_play) {
 }  // namespace
 
 void Level::describe_screen(platform::Json& out) const {
-  out["level"] = {{"config", config_name_},
-                  {"mode", config_.mode},
-                  {"map", config_.map},
-                  {"countdown_time", countdown_time},
-                  {"countdown_seconds_left", countdown_seconds_left},
-                  {"cons_streak", cons_streak},
-                  {"cards", indices(cards)},
-                  {"open_cards", indices(open_cards)},
-                  {"textures", textures},
-                  {"record_key", config_.record_key ? platform::Json(*config_.record_key)
-                                                    : platform::Json(nullptr)},
-                  {"easy_highscore", easy_highscore},
-                  {"medium_highscore", medium_highscore},
-                  {"hard_highscore", hard_highscore}};
+  platform::Json level = {{"config", config_name_},
+                          {"mode", config_.mode},
+                          {"map", config_.map},
+                          {"countdown_time", countdown_time},
+                          {"countdown_seconds_left", countdown_seconds_left},
+                          {"cons_streak", cons_streak},
+                          {"cards", indices(cards)},
+                          {"open_cards", indices(open_cards)},
+                          {"textures", textures},
+                          {"record_key", config_.record_key ? platform::Json(*config_.record_key)
+                                                            : platform::Json(nullptr)}};
+  for (const RecordField& record : kRecordFields) level[record.key] = records.*record.field;
+  out["level"] = std::move(level);
   platform::Json list = platform::Json::array();
   for (const Card* card : dealt_) {
     const bool in_play = std::find(cards.begin(), cards.end(), card) != cards.end();

@@ -121,14 +121,14 @@ TEST_F(LevelRecordsTest, FirstClearInAFreshProcessWritesOneAndTwoZeros) {
   EXPECT_EQ(read_file(file()), R"({"easy_highscore":0,"medium_highscore":0,"hard_highscore":1})");
   EXPECT_EQ(writes(), 1);
   // The next board has the new record in Global through the file.
-  EXPECT_EQ(game_.global.hard_highscore, 1);
+  EXPECT_EQ(game_.global.records.hard_highscore, 1);
   EXPECT_EQ(game_.output(), "no save\nNew higscore:1\nglobal:1\n");
-  EXPECT_EQ(game_.level().hard_highscore, 0);  // a fresh screen's own field
+  EXPECT_EQ(game_.level().records.hard_highscore, 0);  // a fresh screen's own field
 }
 
 TEST_F(LevelRecordsTest, PassingRunWritesAtEveryFurtherBoardKeepingTheOtherTwo) {
   store(R"({"medium_highscore": 7, "hard_highscore": 1, "note": "mine", "easy_highscore": 5})");
-  EXPECT_EQ(game_.global.hard_highscore, 1);
+  EXPECT_EQ(game_.global.records.hard_highscore, 1);
   game_.clear_board();  // 1 equals the record: nothing is written
   EXPECT_EQ(writes(), 0);
   game_.clear_board();
@@ -136,9 +136,9 @@ TEST_F(LevelRecordsTest, PassingRunWritesAtEveryFurtherBoardKeepingTheOtherTwo) 
   game_.clear_board();
   EXPECT_EQ(read_file(file()), R"({"easy_highscore":5,"medium_highscore":7,"hard_highscore":3})");
   EXPECT_EQ(writes(), 2);
-  EXPECT_EQ(game_.global.easy_highscore, 5);
-  EXPECT_EQ(game_.global.medium_highscore, 7);
-  EXPECT_EQ(game_.global.hard_highscore, 3);
+  EXPECT_EQ(game_.global.records.easy_highscore, 5);
+  EXPECT_EQ(game_.global.records.medium_highscore, 7);
+  EXPECT_EQ(game_.global.records.hard_highscore, 3);
 }
 
 // A damaged file reads as what it can, and is kept whole beside the new one for a person
@@ -151,9 +151,9 @@ TEST_F(LevelRecordsTest, DamagedFileReadsWhatItCanAndIsKeptWholeBeforeTheNextRec
   const std::string read_err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(read_err,
             "memory-run: damaged records in " + file().string() + "; unusable values read as 0\n");
-  EXPECT_EQ(game_.global.easy_highscore, 4);
-  EXPECT_EQ(game_.global.medium_highscore, 0);
-  EXPECT_EQ(game_.global.hard_highscore, 0);
+  EXPECT_EQ(game_.global.records.easy_highscore, 4);
+  EXPECT_EQ(game_.global.records.medium_highscore, 0);
+  EXPECT_EQ(game_.global.records.hard_highscore, 0);
   testing::internal::CaptureStderr();
   game_.clear_board();
   const std::string write_err = testing::internal::GetCapturedStderr();
@@ -182,8 +182,8 @@ TEST_F(LevelRecordsTest, AFileFarLargerThanRecordsIsDamagedAndNotRead) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, "memory-run: damaged records in " + file().string() +
                      ": larger than a records file can be; its values read as 0\n");
-  EXPECT_EQ(game_.global.easy_highscore, 0);
-  EXPECT_EQ(game_.global.hard_highscore, 0);
+  EXPECT_EQ(game_.global.records.easy_highscore, 0);
+  EXPECT_EQ(game_.global.records.hard_highscore, 0);
   testing::internal::CaptureStderr();
   game_.clear_board();
   testing::internal::GetCapturedStderr();
@@ -197,11 +197,11 @@ TEST_F(LevelRecordsTest, AWriteKeepsTheLargerOfEachRecordOnDiskAndInTheGame) {
   store(R"({"easy_highscore":0,"medium_highscore":9,"hard_highscore":0})");
   std::ofstream(file(), std::ios::binary)
       << R"({"easy_highscore":3,"medium_highscore":2,"hard_highscore":0})";
-  EXPECT_EQ(game_.global.easy_highscore, 0);
+  EXPECT_EQ(game_.global.records.easy_highscore, 0);
   game_.clear_board();
   EXPECT_EQ(read_file(file()), R"({"easy_highscore":3,"medium_highscore":9,"hard_highscore":1})");
   EXPECT_TRUE(game_.output().ends_with("global:0\nNew higscore:1\nglobal:1\n")) << game_.output();
-  EXPECT_EQ(game_.global.easy_highscore, 3);  // the next board's load brought it
+  EXPECT_EQ(game_.global.records.easy_highscore, 3);  // the next board's load brought it
   // A record on disk above the new one stays too.
   std::ofstream(file(), std::ios::binary)
       << R"({"easy_highscore":3,"medium_highscore":9,"hard_highscore":50})";
@@ -225,7 +225,7 @@ TEST_F(LevelRecordsTest, AWriteThatCannotBeDoneKeepsTheFileAndPlayGoesOnTryingAt
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(writes(), 0);
   // Global's record is not raised, so the second board is a record again and tries again.
-  EXPECT_EQ(game_.global.hard_highscore, 0);
+  EXPECT_EQ(game_.global.records.hard_highscore, 0);
   EXPECT_EQ(game_.global.player_score, 2);
   const std::string line =
       "memory-run: cannot write " + file().string() + ": it is read-only; the old records stay\n";
@@ -253,7 +253,7 @@ TEST_F(LevelRecordsTest, WriteCutBeforeTheRenameLeavesTheOldRecordReadable) {
   game_.restart();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(read_file(file()), old);
-  EXPECT_EQ(game_.global.hard_highscore, 3);
+  EXPECT_EQ(game_.global.records.hard_highscore, 3);
   // The next write goes through, and the next start takes the cut-off one away.
   ASSERT_TRUE(game::save_records(game_.platform(), {1, 2, 4}));
   ASSERT_TRUE(game_.platform().files().ensure_dir());
@@ -269,7 +269,7 @@ TEST(UnrecordedBoardTest, NeverTouchesTheFileNorSaysNoSave) {
   game.frames(30 * kSecond);
   EXPECT_EQ(game.output(), "");
   EXPECT_EQ(read_file(game.data_dir() / game::save_path), "{}");
-  EXPECT_EQ(game.global.hard_highscore, 0);
+  EXPECT_EQ(game.global.records.hard_highscore, 0);
   EXPECT_EQ(game.count_events("write "), 0);
 }
 

@@ -145,14 +145,14 @@ TEST_F(MainMenuTest, ARecordSetInALevelShowsOnTheNextVisitAndTheMenuNeverWrites)
   back_to_menu();
 
   ASSERT_EQ(game_.screen().resource_path(), game::kMainMenuPath);
-  EXPECT_EQ(menu().hard_highscore, 2);
+  EXPECT_EQ(menu().records.hard_highscore, 2);
   EXPECT_EQ(text("highScore_hard/highScore_hard"), "[center]2[center]");
   EXPECT_EQ(text("highScore_easy/highScore_easy"), "[center]0[center]");
   const std::string file = (game_.data_dir() / game::save_path).string();
   std::ifstream in(file);
   const std::string stored((std::istreambuf_iterator<char>(in)), {});
   const int writes = game_.count_events("write ");
-  game_.global.easy_highscore = 77;  // not what the file holds: the menu must not touch it
+  game_.global.records.easy_highscore = 77;  // not what the file holds: the menu must not touch it
 
   // Visits and every button but Play leave the file, the records and the score alone.
   game_.open(game::kMainMenuPath);
@@ -161,8 +161,8 @@ TEST_F(MainMenuTest, ARecordSetInALevelShowsOnTheNextVisitAndTheMenuNeverWrites)
   EXPECT_EQ(game_.count_events("write "), writes);
   std::ifstream again(file);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), stored);
-  EXPECT_EQ(game_.global.easy_highscore, 77);
-  EXPECT_EQ(game_.global.hard_highscore, 2);
+  EXPECT_EQ(game_.global.records.easy_highscore, 77);
+  EXPECT_EQ(game_.global.records.hard_highscore, 2);
   EXPECT_EQ(game_.global.player_score, 0);
   EXPECT_EQ(text("highScore_easy/highScore_easy"), "[center]0[center]");
 }
