@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game_world/scenes/main_menu_look.h"
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/menu_settings.h"
@@ -51,12 +52,10 @@ class MainMenu : public platform::Screen, public MenuSettings {
   // main_menu_layout.cpp: the elements, and where they stand for the view's size.
   void build();
   void lay_out(platform::Vec2 viewport);
-  platform::Label& add_label(platform::Element& parent, std::string name, platform::Vec2 size,
-                             platform::Vec2 at, int text_size_px, std::string text = {});
-  platform::Button& add_button(std::string name, platform::Vec2 size, platform::Vec2 at,
-                               platform::Color color);
-  platform::Panel& add_panel(std::string name, platform::Vec2 size, platform::Vec2 at,
-                             platform::Color color);
+  platform::Label& add_label(platform::Element& parent, std::string name, const menu_look::Box& box,
+                             std::string text = {});
+  platform::Button& add_button(std::string name, const menu_look::Box& box, platform::Color color);
+  platform::Panel& add_panel(std::string name, const platform::Rect& rect, platform::Color color);
 
   void on_mode();
   void on_map();
