@@ -10,11 +10,13 @@
 #include "Game_world/scripts/look.h"
 #include "platform/core/button.h"
 #include "platform/core/panel.h"
+#include "platform/core/translate.h"
 
 namespace game {
 namespace {
 
 using platform::Color;
+using platform::tr;
 using platform::Vec2;
 
 constexpr Color kGold{232, 196, 110, 255};
@@ -81,12 +83,12 @@ void MainMenu::build() {
   add_panel("MenuCard", plan.card.rect, kCardFill);
   add_label(*this, "Title", plan.title, "[center]Memory Run[center]").color = kGold;
 
-  add_label(*this, "ModeCaption", plan.mode_caption, "Difficulty").color = look::kCaption;
+  add_label(*this, "ModeCaption", plan.mode_caption, tr("Difficulty")).color = look::kCaption;
   auto& mode_button = add_button("mode", plan.mode, kSelector);
   mode_text_ = &add_label(mode_button, "mode_text", filling(plan.mode));
   mode_button.released.connect([this] { on_mode(); });
 
-  add_label(*this, "MapCaption", plan.map_caption, "Map").color = look::kCaption;
+  add_label(*this, "MapCaption", plan.map_caption, tr("Map")).color = look::kCaption;
   auto& map_button = add_button("map", plan.map, kSelector);
   map_text_ = &add_label(map_button, "map_text", filling(plan.map));
   map_button.released.connect([this] { on_map(); });
@@ -96,7 +98,7 @@ void MainMenu::build() {
     planned_.push_back({previews_[i], corner_of(plan.previews[i].rect)});
   }
 
-  add_label(*this, "RecordsCaption", plan.records_caption, "Records").color = look::kCaption;
+  add_label(*this, "RecordsCaption", plan.records_caption, tr("Records")).color = look::kCaption;
   const std::array<std::pair<const char*, platform::Label**>, 3> records = {{
       {"easy", &high_score_easy_},
       {"medium", &high_score_medium_},
@@ -106,7 +108,7 @@ void MainMenu::build() {
     const auto& [difficulty, label] = records[i];
     const std::string name = std::string("highScore_") + difficulty;
     auto& row = add_panel(name, plan.records[i].rect, kRow);
-    add_label(row, "caption", plan.record_caption, difficulty).color = look::kCaption;
+    add_label(row, "caption", plan.record_caption, tr(difficulty)).color = look::kCaption;
     *label = &add_label(row, name, plan.record_value);
     (*label)->color = kGold;
   }
@@ -114,11 +116,11 @@ void MainMenu::build() {
   auto& audio = add_panel("audio", plan.audio.rect, kRow);
   audio_text_ = &add_label(audio, "audioText", filling(plan.audio));
   auto& settings = add_button("settings", plan.settings, kSelector);
-  settings.text = "Sound";
+  settings.text = tr("Sound");
   settings.released.connect([this] { on_settings(); });
 
   auto& play = add_button("Play", plan.play, look::kGo);
-  play.text = "Play";
+  play.text = tr("Play");
   play.outline = {255, 255, 255, 200};
   play.released.connect([this] { on_play(); });
 

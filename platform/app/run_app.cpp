@@ -15,6 +15,7 @@
 #include "platform/app/clock_seed.h"
 #include "platform/app/headless_loop.h"
 #include "platform/app/line_queue.h"
+#include "platform/app/locale_root.h"
 #include "platform/app/options.h"
 #include "platform/app/script_reader.h"
 #include "platform/app/standard_streams.h"
@@ -24,6 +25,7 @@
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/core/platform.h"
 #include "platform/core/quoted_input.h"
+#include "platform/core/translate.h"
 
 #ifndef MEMORY_RUN_VERSION
 #define MEMORY_RUN_VERSION "0.0.0"
@@ -176,6 +178,8 @@ int run_app(int argc, char** argv, const AppConfig& config) {
     std::cout << config.executable << " " << MEMORY_RUN_VERSION << "\n";
     return 0;
   }
+  // After --help and --version, which stay in English.
+  set_up_translations(config.executable, locale_root());
   const std::vector<fs::path> candidates = asset_candidates();
   const std::optional<fs::path> assets = find_asset_root(candidates);
   if (!assets) {

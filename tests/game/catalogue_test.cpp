@@ -343,7 +343,7 @@ TEST_F(BrokenDataTest, OnlyASmallRegularFileIsRead) {
        "not a regular file"},
       {"link_to_dev_zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
        "not a regular file"},
-      {"folder", [](const fs::path& at) { fs::create_directory(at); }, "not a regular file"},
+      {"folder", [](const fs::path& at) { fs::create_directory(at); }, "it is a folder"},
       {"over_a_mebibyte", [&](const fs::path& at) { std::ofstream(at) << padded; },
        "larger than 1048576 bytes"},
   };

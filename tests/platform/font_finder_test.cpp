@@ -122,6 +122,25 @@ TEST(FontFinder, UnwritableCacheStillAnswers) {
   fs::remove_all(dir);
 }
 
+// The cache folder is the player's: an entry planted where a writer might put its
+// temporary is never written through, and the cache still takes the new path.
+TEST(FontFinder, ACacheWriteFollowsNoPlantedEntry) {
+  const fs::path dir = test_support::fresh_temp_dir("font_cache_planted");
+  const std::string font = (dir / "Font.ttf").string();
+  write_file(font, "font");
+  write_file(dir / "victim", "keep");
+  fs::create_directory(dir / "memory-run");
+  const fs::path cache = dir / "memory-run" / "font";
+  fs::create_symlink(dir / "victim", dir / "memory-run" / "font.part");
+  ASSERT_EQ(::mkfifo((dir / "memory-run" / "font.tmp").c_str(), 0644), 0);
+  const auto found = cached_font_file(cache, [&] { return std::optional<std::string>(font); });
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(read_file(dir / "victim"), "keep");
+  EXPECT_EQ(read_file(cache), font);
+  EXPECT_FALSE(fs::is_symlink(cache));
+  fs::remove_all(dir);
+}
+
 // A first start has no cached path: the program loads fontconfig itself, finds the face and
 // leaves its path for the next start, and exits clean (the sanitizer build checks that
 // what fontconfig keeps is not taken for a leak).

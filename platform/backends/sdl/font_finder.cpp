@@ -2,13 +2,15 @@
 
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
+#include "platform/core/file_io.h"
+#include "platform/core/new_file.h"
 #include "platform/core/small_file.h"
 
 namespace platform::sdl {
@@ -81,23 +83,20 @@ std::optional<std::string> cached_path(const std::filesystem::path& cache) {
   return text;
 }
 
-// Written beside and renamed over, so a reader never sees half a path.
+// Written beside and renamed over, so a reader never sees half a path; at a name no one
+// can guess, so nothing planted in the cache folder is written through.
 void remember(const std::filesystem::path& cache, const std::string& file) {
   std::error_code error;
   std::filesystem::create_directories(cache.parent_path(), error);
   if (error) return;
-  std::filesystem::path part = cache;
-  part += ".part";
-  {
-    std::ofstream out(part, std::ios::trunc);
-    out << file << '\n';
-    if (!out.flush()) {
-      std::filesystem::remove(part, error);
-      return;
-    }
-  }
-  std::filesystem::rename(part, cache, error);
-  if (error) std::filesystem::remove(part, error);
+  int failure = 0;
+  const std::optional<NewFile> part =
+      create_new_file(cache.parent_path(), cache.filename().string(), 0644, failure);
+  if (!part) return;
+  bool written = file_io::write_all_synced(part->fd, file + "\n") == 0;
+  written = ::close(part->fd) == 0 && written;
+  if (written) std::filesystem::rename(part->path, cache, error);
+  if (!written || error) std::filesystem::remove(part->path, error);
 }
 
 }  // namespace
