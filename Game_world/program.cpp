@@ -6,6 +6,7 @@
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/screen_paths.h"
 #include "Game_world/tools/transition.h"
+#include "platform/core/diagnostics.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ platform::AppConfig program_config(Global& global, std::optional<Catalogue>& cat
     if (catalogue) return true;
     std::string error;
     catalogue = load_catalogue(assets, error);
-    if (!catalogue) std::fprintf(stderr, "memory-run: %s\n", error.c_str());
+    if (!catalogue) platform::error(error);
     return catalogue.has_value();
   };
   config.register_screens = [&global, &catalogue](platform::ScreenManager& screens) {

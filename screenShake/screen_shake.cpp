@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/platform.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void ScreenShake::on_attached() {
 void ScreenShake::start(double duration, double frequency, double amplitude, int priority) {
   if (!(duration >= 0 && duration <= kLongestShakeSeconds) ||
       !(frequency > 0 && frequency <= kFastestBeatHz) || !std::isfinite(amplitude)) {
-    std::fprintf(stderr, "memory-run: shake of %g s at %g Hz ignored\n", duration, frequency);
+    platform::warn(platform::formatted("shake of %g s at %g Hz ignored", duration, frequency));
     return;
   }
   if (priority >= this->priority) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <iostream>
 #include <limits>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/json.h"
 
 namespace game {
@@ -87,12 +87,12 @@ std::optional<Records> load_records(platform::Platform& platform) {
     case Status::kUnreadable:
       // Play goes on with zeros, and the file, which may hold a person's records, is
       // never written while it stays so.
-      std::cerr << "memory-run: cannot read records in " << file_path(platform) << ": " << file.why
-                << "; they count as 0 and the file is left as it is\n";
+      platform::warn("cannot read records in " + file_path(platform) + ": " + file.why +
+                     "; they count as 0 and the file is left as it is");
       return Records{};
     case Status::kTooLarge:
-      std::cerr << "memory-run: damaged records in " << file_path(platform)
-                << ": larger than a records file can be; its values read as 0\n";
+      platform::warn("damaged records in " + file_path(platform) +
+                     ": larger than a records file can be; its values read as 0");
       return Records{};
     case Status::kText:
       break;
@@ -100,8 +100,7 @@ std::optional<Records> load_records(platform::Platform& platform) {
   bool damaged = true;
   const Records records = parse_records(file.text, damaged);
   if (damaged) {
-    std::cerr << "memory-run: damaged records in " << file_path(platform)
-              << "; unusable values read as 0\n";
+    platform::warn("damaged records in " + file_path(platform) + "; unusable values read as 0");
   }
   return records;
 }
@@ -125,12 +124,11 @@ bool save_records(platform::Platform& platform, const Records& records) {
   };
   const platform::FileWrite write = platform.files().replace(save_path, kMaxFileBytes, merged);
   if (!write.kept.empty()) {
-    std::cerr << "memory-run: damaged records in " << file_path(platform) << " kept as "
-              << write.kept.string() << "\n";
+    platform::warn("damaged records in " + file_path(platform) + " kept as " + write.kept.string());
   }
   if (write.written) return true;
-  std::cerr << "memory-run: cannot write " << file_path(platform) << ": " << write.why
-            << "; the old records stay\n";
+  platform::warn("cannot write " + file_path(platform) + ": " + write.why +
+                 "; the old records stay");
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/platform.h"
 #include "platform/core/quoted_input.h"
 
@@ -47,12 +48,13 @@ void Transition::on_attached() { black_->size = platform().viewport(); }
 
 bool Transition::change_scene(std::string path, double delay) {
   if (busy()) {
-    std::fprintf(stderr, "memory-run: a scene change to %s is under way; %s ignored\n",
-                 quoted_input(path_).c_str(), quoted_input(path).c_str());
+    platform::warn(platform::formatted("a scene change to %s is under way; %s ignored",
+                                       quoted_input(path_).c_str(), quoted_input(path).c_str()));
     return false;
   }
   if (!(delay >= 0 && delay <= kLongestDelaySeconds)) {
-    std::fprintf(stderr, "memory-run: scene change delay %g s is not 0 to a day; ignored\n", delay);
+    platform::warn(
+        platform::formatted("scene change delay %g s is not 0 to a day; ignored", delay));
     return false;
   }
   path_ = std::move(path);
@@ -87,8 +89,8 @@ void Transition::switch_screen() {
   // A path with no screen keeps the current one; the fade back in and the signal follow
   // as usual, so a caller waiting for scene_changed is never left waiting.
   if (!screens.has_screen(path_)) {
-    std::fprintf(stderr, "memory-run: no screen at %s; the scene change keeps the current screen\n",
-                 quoted_input(path_).c_str());
+    platform::warn(platform::formatted("no screen at %s; the scene change keeps the current screen",
+                                       quoted_input(path_).c_str()));
     return;
   }
   // The screen pause outlives a switch, and this is a way out of a paused screen like any

@@ -23,6 +23,7 @@
 #include "platform/app/window_loop.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "platform/core/diagnostics.h"
 #include "platform/core/platform.h"
 #include "platform/core/quoted_input.h"
 #include "platform/core/translate.h"
@@ -76,7 +77,7 @@ std::string no_assets_message(const std::vector<fs::path>& candidates) {
 }
 
 int fail_usage(const std::string& executable, const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", executable.c_str(), message.c_str());
+  report(Severity::Error, executable + ": " + message);
   return 2;
 }
 
@@ -93,8 +94,8 @@ UserFiles make_user_files(const Options& options, const std::string& executable)
   const std::optional<fs::path> dir =
       options.data_dir ? fs::path(*options.data_dir) : UserFiles::default_dir(executable);
   if (!dir) {
-    std::fprintf(stderr, "%s: no data folder (set HOME or XDG_DATA_HOME); records are not kept\n",
-                 executable.c_str());
+    report(Severity::Warning,
+           executable + ": no data folder (set HOME or XDG_DATA_HOME); records are not kept");
     return UserFiles(fs::path{});
   }
   UserFiles files(*dir);
@@ -144,7 +145,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   auto window = sdl::SdlWindow::open(config.title, window_size(options), assets, error);
   if (!window) {
     if (script_fd > 0) close(script_fd);
-    std::fprintf(stderr, "%s: %s\n", config.executable.c_str(), error.c_str());
+    report(Severity::Error, config.executable + ": " + error);
     return 1;
   }
   Platform platform(window->backend(), make_user_files(options, config.executable),
@@ -183,8 +184,7 @@ int run_app(int argc, char** argv, const AppConfig& config) {
   const std::vector<fs::path> candidates = asset_candidates();
   const std::optional<fs::path> assets = find_asset_root(candidates);
   if (!assets) {
-    std::fprintf(stderr, "%s: %s\n", config.executable.c_str(),
-                 no_assets_message(candidates).c_str());
+    report(Severity::Error, config.executable + ": " + no_assets_message(candidates));
     return 1;
   }
   if (config.prepare && !config.prepare(*assets)) return 1;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/app/state_line.h"
+#include "platform/core/diagnostics.h"
 #include "platform/core/platform.h"
 #include "platform/core/quoted_input.h"
 
@@ -52,7 +53,7 @@ ScriptRunner::ScriptRunner(Platform& platform, ScriptLoop& loop,
 
 ScriptRunner::Outcome ScriptRunner::fail(const std::string& message) const {
   std::cout.flush();
-  std::fprintf(stderr, "script:%lld: %s\n", static_cast<long long>(line_number_), message.c_str());
+  report(Severity::Error, "script:" + std::to_string(line_number_) + ": " + message);
   return Outcome::Failed;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/platform.h"
 
 namespace platform {
@@ -113,7 +114,7 @@ void WindowLoop::present() {
   fast_presents_ = window_.now() - before < kFastPresentMicros ? fast_presents_ + 1 : 0;
   if (fast_presents_ < kFastPresentsToDistrust) return;
   vsync_ = false;
-  std::fprintf(stderr, "memory-run: presenting does not wait for the display; pacing at 60 Hz\n");
+  platform::warn("presenting does not wait for the display; pacing at 60 Hz");
 }
 
 // Something moves: back for the next step, waiting for it unless vsync already did.

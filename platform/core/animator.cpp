@@ -1,9 +1,9 @@
 #include "platform/core/animator.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/platform.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ bool Animator::has_animation(const std::string& name) const { return animations_
 void Animator::play(const std::string& name, bool backwards) {
   const auto found = animations_.find(name);
   if (found == animations_.end()) {
-    std::cerr << "memory-run: no animation \"" << name << "\" in " << path() << "\n";
+    platform::warn("no animation \"" + name + "\" in " + path());
     stop();
     return;
   }

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/focus.h"
 #include "platform/core/platform.h"
 #include "platform/core/quoted_input.h"
@@ -68,7 +69,7 @@ bool ScreenManager::enter(const char* entry) {
     busy_ = true;
     return true;
   }
-  std::fprintf(stderr, "memory-run: ScreenManager::%s called from a handler; ignored\n", entry);
+  platform::warn(platform::formatted("ScreenManager::%s called from a handler; ignored", entry));
   assert(false &&
          "a handler called a ScreenManager entry point: request switch_to() or reload() instead");
   return false;
@@ -89,8 +90,8 @@ bool ScreenManager::apply_pending() {
     pending_.reset();
     const auto factory = factories_.find(path);
     if (factory == factories_.end()) {
-      std::fprintf(stderr, "memory-run: no screen at %s; staying on the current screen\n",
-                   quoted_input(path).c_str());
+      platform::warn(platform::formatted("no screen at %s; staying on the current screen",
+                                         quoted_input(path).c_str()));
       continue;
     }
     pressed_.clear();
@@ -152,7 +153,7 @@ void ScreenManager::run_clock(Micros dt) {
     if (has_pending() || removals_pending_) apply_pending();
     if (left <= 0 && next_due() != 0) return;
   }
-  std::fprintf(stderr, "memory-run: a frame kept firing zero-length waits; cut short\n");
+  platform::warn("a frame kept firing zero-length waits; cut short");
 }
 
 bool ScreenManager::advance(Micros dt) {

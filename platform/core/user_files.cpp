@@ -7,9 +7,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <iostream>
 #include <system_error>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/event_log.h"
 #include "platform/core/file_io.h"
 #include "platform/core/folder_lock.h"
@@ -127,8 +127,8 @@ bool UserFiles::ensure_dir() const {
     return true;
   }
   if (!error) error = std::make_error_code(std::errc::not_a_directory);
-  std::cerr << "memory-run: cannot create data folder " << quoted_input(dir_.string()) << ": "
-            << error.message() << "\n";
+  platform::warn("cannot create data folder " + quoted_input(dir_.string()) + ": " +
+                 error.message());
   return false;
 }
 

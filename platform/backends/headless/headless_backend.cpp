@@ -1,8 +1,9 @@
 #include "platform/backends/headless/headless_backend.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
+
+#include "platform/core/diagnostics.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ bool HeadlessBackend::check_asset(const std::string& path, const char* what) {
   if (std::find(reported_missing_.begin(), reported_missing_.end(), path) ==
       reported_missing_.end()) {
     reported_missing_.push_back(path);
-    std::cerr << "memory-run: cannot load " << what << " " << path << ": " << why << "\n";
+    platform::warn(std::string("cannot load ") + what + " " + path + ": " + why);
   }
   return false;
 }

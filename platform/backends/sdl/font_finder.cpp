@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/file_io.h"
 #include "platform/core/new_file.h"
 #include "platform/core/small_file.h"
@@ -35,7 +36,7 @@ struct Fontconfig {
   Fontconfig() {
     library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-      std::fprintf(stderr, "memory-run: cannot load fontconfig: %s\n", dlerror());
+      platform::warn(platform::formatted("cannot load fontconfig: %s", dlerror()));
       return;
     }
     const bool found =
@@ -46,7 +47,7 @@ struct Fontconfig {
         take(default_substitute, "FcDefaultSubstitute") && take(font_match, "FcFontMatch") &&
         take(pattern_get_string, "FcPatternGetString") && take(pattern_destroy, "FcPatternDestroy");
     if (!found) {
-      std::fprintf(stderr, "memory-run: cannot load fontconfig: %s\n", dlerror());
+      platform::warn(platform::formatted("cannot load fontconfig: %s", dlerror()));
       library = nullptr;
     }
   }
@@ -165,7 +166,7 @@ std::optional<std::string> game_font_file(const FontOpener& opens) {
         return file;
       },
       opens);
-  if (none) std::fprintf(stderr, "memory-run: no sans-serif font found, text is not drawn\n");
+  if (none) platform::warn("no sans-serif font found, text is not drawn");
   return found;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/quoted_input.h"
 #include "platform/core/utf8.h"
 
@@ -121,8 +122,9 @@ GlyphFont::Size* GlyphFont::size(int size_px) {
     error = FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size_px));
   }
   if (error != 0) {
-    std::fprintf(stderr, "memory-run: cannot open font %s at %d px: %s\n",
-                 quoted_input(file_).c_str(), size_px, error_text(error).c_str());
+    platform::warn(platform::formatted("cannot open font %s at %d px: %s",
+                                       quoted_input(file_).c_str(), size_px,
+                                       error_text(error).c_str()));
     if (made.size != nullptr) FT_Done_Size(made.size);
     made.size = nullptr;
     return nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/image_decode.h"
+#include "platform/core/diagnostics.h"
 
 namespace platform::sdl {
 
@@ -63,7 +64,7 @@ TexturePtr ImageCache::load(SDL_Renderer* renderer, const std::string& path, Col
                        decode_image(bytes, PixelLayout::Native, tint, into_texture, error);
   if (texture) SDL_UnlockTexture(texture.get());
   if (!decoded) {
-    std::fprintf(stderr, "memory-run: cannot load image %s: %s\n", path.c_str(), error.c_str());
+    platform::warn(platform::formatted("cannot load image %s: %s", path.c_str(), error.c_str()));
     return nullptr;
   }
   // Cards are drawn smaller and larger than their files; nearest sampling would shimmer.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/diagnostics.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -15,7 +17,7 @@ MediaLibraries::MediaLibraries() {
   if (holders++ == 0) {
     FT_Library started = nullptr;
     if (const FT_Error error = FT_Init_FreeType(&started); error != 0) {
-      std::fprintf(stderr, "memory-run: no font engine: FreeType error %d\n", error);
+      platform::warn(platform::formatted("no font engine: FreeType error %d", error));
     } else {
       font_library.reset(started, FT_Done_FreeType);
     }

@@ -13,6 +13,7 @@
 
 #include "platform/backends/sdl/image_decode.h"
 #include "platform/backends/sdl/sdl_handles.h"
+#include "platform/core/diagnostics.h"
 
 namespace platform::sdl {
 
@@ -30,7 +31,7 @@ std::optional<PixelImage> read_image(const std::string& file) {
   std::string error;
   if (!read_file(file, bytes, error) ||
       !decode_image(bytes, PixelLayout::Rgba, Color{}, into_pixels, error)) {
-    std::fprintf(stderr, "memory-run: cannot read image %s: %s\n", file.c_str(), error.c_str());
+    platform::warn(platform::formatted("cannot read image %s: %s", file.c_str(), error.c_str()));
     return std::nullopt;
   }
   return image;

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/small_file.h"
 
 namespace platform::sdl {
@@ -110,7 +111,7 @@ bool AudioMixer::open_device(std::unique_lock<std::mutex>& lock) {
   if (openings_ == 0) {
     silence_alsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      std::fprintf(stderr, "memory-run: no audio device, playing silently\n");
+      platform::warn("no audio device, playing silently");
       missing_ = true;
       return false;
     }
@@ -128,7 +129,7 @@ bool AudioMixer::open_device(std::unique_lock<std::mutex>& lock) {
   const SDL_AudioDeviceID id = SDL_OpenAudioDevice(
       nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (id == 0) {
-    std::fprintf(stderr, "memory-run: no audio device, playing silently\n");
+    platform::warn("no audio device, playing silently");
     missing_ = true;
     // Its device watcher would otherwise wake ten times a second for the rest of the run.
     // Stopping it can take up to 100 ms, once, on a machine with no sound at all.
@@ -155,8 +156,8 @@ bool AudioMixer::load(const std::string& path) {
       SDL_LoadWAV_RW(SDL_RWFromConstMem(file.text->data(), static_cast<int>(file.text->size())), 1,
                      &sound.layout, &wav.data, &wav.bytes) != nullptr;
   if (!loaded) {
-    std::fprintf(stderr, "memory-run: cannot load sound %s: %s\n", path.c_str(),
-                 file.text ? SDL_GetError() : file.error.c_str());
+    platform::warn(platform::formatted("cannot load sound %s: %s", path.c_str(),
+                                       file.text ? SDL_GetError() : file.error.c_str()));
     failed_.insert(path);
     return false;
   }
@@ -172,7 +173,8 @@ const std::vector<float>* AudioMixer::samples_of(Sound& sound, const std::string
   SDL_AudioCVT cvt{};
   if (SDL_BuildAudioCVT(&cvt, sound.layout.format, sound.layout.channels, sound.layout.freq,
                         AUDIO_F32SYS, device.channels, device.freq) < 0) {
-    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
+    platform::warn(
+        platform::formatted("cannot convert sound %s: %s", path.c_str(), SDL_GetError()));
     return nullptr;
   }
   std::vector<Uint8> buffer(sound.data.size() *
@@ -181,7 +183,8 @@ const std::vector<float>* AudioMixer::samples_of(Sound& sound, const std::string
   cvt.buf = buffer.data();
   cvt.len = static_cast<int>(sound.data.size());
   if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
-    std::fprintf(stderr, "memory-run: cannot convert sound %s: %s\n", path.c_str(), SDL_GetError());
+    platform::warn(
+        platform::formatted("cannot convert sound %s: %s", path.c_str(), SDL_GetError()));
     return nullptr;
   }
   const auto bytes = static_cast<std::size_t>(cvt.needed != 0 ? cvt.len_cvt : cvt.len);

@@ -19,6 +19,7 @@
 #include "platform/backends/sdl/sdl_draw.h"
 #include "platform/backends/sdl/sdl_events.h"
 #include "platform/backends/sdl/sdl_handles.h"
+#include "platform/core/diagnostics.h"
 
 namespace platform::sdl {
 namespace {
@@ -139,8 +140,8 @@ void WindowBackend::report_first_frame() {
   report_first_frame_ = false;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::fprintf(stderr, "memory-run: first frame presented at %lld.%06ld\n",
-               static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
+  platform::warn(platform::formatted("first frame presented at %lld.%06ld",
+                                     static_cast<long long>(now.tv_sec), now.tv_nsec / 1000));
 }
 
 // Reads back what was drawn before presenting it, so the file is the frame on screen.
@@ -157,7 +158,7 @@ bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
   SDL_RenderPresent(renderer_);
   redraw_.forget();  // drawn whole, past the record of what the window shows
   if (!read) {
-    std::fprintf(stderr, "memory-run: cannot read the window back: %s\n", SDL_GetError());
+    platform::warn(platform::formatted("cannot read the window back: %s", SDL_GetError()));
     return false;
   }
   return write_png(surface.get(), file);
@@ -261,7 +262,7 @@ void SdlWindowImpl::wake() {
   event.type = wake_event_;
   // SDL_PushEvent is safe from any thread and breaks a wait in progress.
   if (SDL_PushEvent(&event) < 0) {
-    std::fprintf(stderr, "memory-run: cannot wake the event loop: %s\n", SDL_GetError());
+    platform::warn(platform::formatted("cannot wake the event loop: %s", SDL_GetError()));
   }
 }
 
@@ -270,7 +271,7 @@ void SdlWindowImpl::toggle_fullscreen() {
   const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   // The size change that follows reaches the game as a resize, like any other.
   if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    std::fprintf(stderr, "memory-run: cannot toggle fullscreen: %s\n", SDL_GetError());
+    platform::warn(platform::formatted("cannot toggle fullscreen: %s", SDL_GetError()));
   }
 }
 
@@ -318,9 +319,8 @@ void choose_renderer() {
   const char* asked = std::getenv("MEMORY_RUN_RENDERER");
   if (asked != nullptr && std::string_view(asked) == "gl") return;
   if (asked != nullptr && *asked != '\0' && std::string_view(asked) != "software") {
-    std::fprintf(stderr,
-                 "memory-run: MEMORY_RUN_RENDERER=%s unknown (gl or software), using software\n",
-                 asked);
+    platform::warn(platform::formatted(
+        "MEMORY_RUN_RENDERER=%s unknown (gl or software), using software", asked));
   }
   // At normal priority, so the SDL_* environment variables still override them.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -337,7 +337,7 @@ RendererPtr create_renderer(SDL_Window* window) {
   // Index -1 lets SDL choose, and honours SDL_RENDER_DRIVER / SDL_HINT_RENDER_DRIVER.
   RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
   if (!renderer) {
-    std::fprintf(stderr, "memory-run: no vsync renderer (%s), trying without\n", SDL_GetError());
+    platform::warn(platform::formatted("no vsync renderer (%s), trying without", SDL_GetError()));
     renderer.reset(SDL_CreateRenderer(window, -1, 0));
   }
   return renderer;

@@ -13,6 +13,7 @@
 #include "platform/backends/sdl/png_file.h"
 #include "platform/backends/sdl/sdl_draw.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "platform/core/diagnostics.h"
 
 namespace platform::sdl {
 namespace {
@@ -52,8 +53,8 @@ bool SoftwareContext::fit(int width, int height) {
   surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
   if (!renderer_) {
-    std::fprintf(stderr, "memory-run: cannot start the software renderer at %dx%d: %s\n", width,
-                 height, SDL_GetError());
+    platform::warn(platform::formatted("cannot start the software renderer at %dx%d: %s", width,
+                                       height, SDL_GetError()));
     surface_.reset();
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include "platform/backends/sdl/font_finder.h"
 #include "platform/backends/sdl/media_libraries.h"
+#include "platform/core/diagnostics.h"
 #include "platform/core/quoted_input.h"
 
 namespace platform::sdl {
@@ -75,8 +76,8 @@ GlyphFont* TextCache::font() {
     }
     // Only the font that stays is told: a cached one that failed was looked up again.
     if (font_ && !font_->ok()) {
-      std::fprintf(stderr, "memory-run: cannot open font %s: %s\n",
-                   quoted_input(font_->file()).c_str(), font_->error().c_str());
+      platform::warn(platform::formatted(
+          "cannot open font %s: %s", quoted_input(font_->file()).c_str(), font_->error().c_str()));
     }
   }
   return font_ && font_->ok() ? font_.get() : nullptr;
@@ -89,13 +90,14 @@ TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text)
   const std::optional<TextCoverage> coverage =
       face->render(text.text, text.size_px, text.align, error);
   if (!coverage) {
-    if (!error.empty()) std::fprintf(stderr, "memory-run: cannot render text: %s\n", error.c_str());
+    if (!error.empty())
+      platform::warn(platform::formatted("cannot render text: %s", error.c_str()));
     return {};
   }
   TexturePtr texture{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        coverage->width, coverage->height)};
   if (!texture) {
-    std::fprintf(stderr, "memory-run: cannot make text texture: %s\n", SDL_GetError());
+    platform::warn(platform::formatted("cannot make text texture: %s", SDL_GetError()));
     return {};
   }
   const std::vector<Uint32> pixels = argb_pixels(*coverage, text.color);

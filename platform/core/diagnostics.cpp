@@ -1,0 +1,61 @@
+#include "platform/core/diagnostics.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+std::mutex& sink_mutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+DiagnosticSink& current_sink() {
+  static DiagnosticSink sink;
+  return sink;
+}
+
+}  // namespace
+
+DiagnosticSink set_diagnostic_sink(DiagnosticSink sink) {
+  const std::lock_guard lock(sink_mutex());
+  std::swap(current_sink(), sink);
+  return sink;
+}
+
+void report(Severity severity, std::string_view line) {
+  const std::lock_guard lock(sink_mutex());
+  if (current_sink()) {
+    current_sink()(severity, line);
+    return;
+  }
+  // One write per line, so lines from two threads never interleave.
+  std::string text(line);
+  text += '\n';
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void warn(std::string_view message) {
+  report(Severity::Warning, std::string("memory-run: ").append(message));
+}
+
+void error(std::string_view message) {
+  report(Severity::Error, std::string("memory-run: ").append(message));
+}
+
+std::string formatted(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::va_list again;
+  va_copy(again, args);
+  const int length = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
+  va_end(again);
+  return text;
+}
+
+}  // namespace platform
