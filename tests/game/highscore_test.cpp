@@ -11,6 +11,7 @@
 
 #include "platform/core/folder_lock.h"
 #include "platform/core/label.h"
+#include "support/captured_diagnostics.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -146,17 +147,17 @@ TEST_F(LevelRecordsTest, PassingRunWritesAtEveryFurtherBoardKeepingTheOtherTwo) 
 TEST_F(LevelRecordsTest, DamagedFileReadsWhatItCanAndIsKeptWholeBeforeTheNextRecord) {
   const std::string damaged =
       R"({"easy_highscore": 4.9, "medium_highscore": "lots", "hard_highscore": -2})";
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   store(damaged);
-  const std::string read_err = testing::internal::GetCapturedStderr();
+  const std::string read_err = diagnostics.take();
   EXPECT_EQ(read_err,
             "memory-run: damaged records in " + file().string() + "; unusable values read as 0\n");
   EXPECT_EQ(game_.global.records.easy_highscore, 4);
   EXPECT_EQ(game_.global.records.medium_highscore, 0);
   EXPECT_EQ(game_.global.records.hard_highscore, 0);
-  testing::internal::CaptureStderr();
+  diagnostics.take();
   game_.clear_board();
-  const std::string write_err = testing::internal::GetCapturedStderr();
+  const std::string write_err = diagnostics.take();
   EXPECT_EQ(read_file(file()), R"({"easy_highscore":4,"medium_highscore":0,"hard_highscore":1})");
   const fs::path kept = game_.data_dir() / "highscore.json.damaged";
   EXPECT_EQ(write_err, "memory-run: damaged records in " + file().string() + " kept as " +
@@ -165,10 +166,10 @@ TEST_F(LevelRecordsTest, DamagedFileReadsWhatItCanAndIsKeptWholeBeforeTheNextRec
 
   const std::string slip =
       R"({"easy_highscore": 41, "medium_highscore": 42, "hard_highscore": 43,,})";
-  testing::internal::CaptureStderr();
+  diagnostics.take();
   store(slip);
   game_.clear_board();
-  testing::internal::GetCapturedStderr();
+  diagnostics.take();
   EXPECT_EQ(read_file(kept), damaged);
   EXPECT_EQ(read_file(game_.data_dir() / "highscore.json.damaged-2"), slip);
 }
@@ -177,16 +178,16 @@ TEST_F(LevelRecordsTest, DamagedFileReadsWhatItCanAndIsKeptWholeBeforeTheNextRec
 TEST_F(LevelRecordsTest, AFileFarLargerThanRecordsIsDamagedAndNotRead) {
   const std::string huge =
       R"({"easy_highscore":5,"medium_highscore":6,"hard_highscore":7})" + std::string(1 << 20, ' ');
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   store(huge);
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.take();
   EXPECT_EQ(err, "memory-run: damaged records in " + file().string() +
                      ": larger than a records file can be; its values read as 0\n");
   EXPECT_EQ(game_.global.records.easy_highscore, 0);
   EXPECT_EQ(game_.global.records.hard_highscore, 0);
-  testing::internal::CaptureStderr();
+  diagnostics.take();
   game_.clear_board();
-  testing::internal::GetCapturedStderr();
+  diagnostics.take();
   EXPECT_EQ(read_file(file()), R"({"easy_highscore":0,"medium_highscore":0,"hard_highscore":1})");
   EXPECT_EQ(read_file(game_.data_dir() / "highscore.json.damaged"), huge);
 }
@@ -216,10 +217,10 @@ TEST_F(LevelRecordsTest, AWriteThatCannotBeDoneKeepsTheFileAndPlayGoesOnTryingAt
   store(old);
   // No write permission for anyone stops root too.
   fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   game_.clear_board();
   game_.clear_board();
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.take();
   EXPECT_EQ(read_file(file()), old);
   EXPECT_EQ(fs::status(file()).permissions(),
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -236,11 +237,10 @@ TEST_F(LevelRecordsTest, AWriteThatCannotBeDoneKeepsTheFileAndPlayGoesOnTryingAt
   fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
   game_.platform().files().set_lock_tries(1);
   const platform::FolderLock other_game(game_.data_dir(), 1);
-  testing::internal::CaptureStderr();
+  diagnostics.take();
   game_.clear_board();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "memory-run: cannot write " + file().string() +
-                ": another game kept it busy; the old records stay\n");
+  EXPECT_EQ(diagnostics.take(), "memory-run: cannot write " + file().string() +
+                                    ": another game kept it busy; the old records stay\n");
   EXPECT_EQ(read_file(file()), old);
 }
 
@@ -249,9 +249,9 @@ TEST_F(LevelRecordsTest, WriteCutBeforeTheRenameLeavesTheOldRecordReadable) {
   store(old);
   // The crash: the new text is on disk beside the record, the rename never happened.
   ASSERT_TRUE(game_.platform().files().stage_text(game::save_path, R"({"easy_highscore":1,"med)"));
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   game_.restart();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(diagnostics.take(), "");
   EXPECT_EQ(read_file(file()), old);
   EXPECT_EQ(game_.global.records.hard_highscore, 3);
   // The next write goes through, and the next start takes the cut-off one away.

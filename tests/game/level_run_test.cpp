@@ -4,6 +4,7 @@
 #include "Game_world/scripts/screen_paths.h"
 #include "platform/core/label.h"
 #include "platform/core/progress_bar.h"
+#include "support/captured_diagnostics.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -81,9 +82,9 @@ TEST(LevelRunTest, MainMenuThatCannotSwitchLeavesTheBoardOver) {
   GameHarness game;
   game.frames(30 * kSecond);
   ASSERT_TRUE(game.screens().paused());
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   game.release("GameOver/MainMenu");
-  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(diagnostics.take(), "");
   EXPECT_TRUE(game.screens().paused());
   EXPECT_TRUE(game.level().paused);
   EXPECT_TRUE(game.element<platform::Element>("GameOver").visible());

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "support/captured_diagnostics.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -94,9 +95,9 @@ TEST(ScreenShakeTest, ASecondHitRestartsTheBeatAndTheEnd) {
 
 TEST(ScreenShakeTest, ARequestWithoutABeatIsRefusedWithAMessage) {
   GameHarness game;
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   shake_of(game).start(0.2, 0, 30, 5);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("ignored"), std::string::npos);
+  EXPECT_NE(diagnostics.take().find("ignored"), std::string::npos);
   EXPECT_EQ(shake_of(game).priority, 0);
   EXPECT_EQ(shake_of(game).amplitude, 0);
   EXPECT_TRUE(idle(game));

@@ -15,6 +15,7 @@
 
 #include "Game_world/scenes/main_menu.h"
 #include "platform/core/key.h"
+#include "support/captured_diagnostics.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -115,9 +116,9 @@ TEST(TransitionTest, AFailedSwitchKeepsTheScreenAndStillFadesBackAndReports) {
   const platform::Screen* level = f.game.screens().current();
   f.transition.change_scene("Game_world/scenes/Nowhere");
   f.game.frames(kSwitchFrame - 1);
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   f.game.frames(1);
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.take();
   EXPECT_NE(err.find("Game_world/scenes/Nowhere"), std::string::npos);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
   f.game.frames(kDoneFrame - kSwitchFrame);
@@ -136,9 +137,9 @@ TEST(TransitionTest, ACallDuringAnotherIsIgnored) {
     Fixture f;
     f.transition.change_scene(kOther);
     f.game.frames(at);
-    testing::internal::CaptureStderr();
+    test_support::CapturedDiagnostics diagnostics;
     EXPECT_FALSE(f.transition.change_scene(game::kMainBoardPath, 0));
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = diagnostics.take();
     EXPECT_NE(err.find("ignored"), std::string::npos);
     f.game.frames(kDoneFrame + 60 - at);
     EXPECT_EQ(f.screen(), kOther);
@@ -222,9 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TransitionTest, ABadDelayIsRefused) {
   Fixture f;
   for (const double delay : {-0.5, 1e12, std::nan("")}) {
-    testing::internal::CaptureStderr();
+    test_support::CapturedDiagnostics diagnostics;
     EXPECT_FALSE(f.transition.change_scene(kOther, delay));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("ignored"), std::string::npos);
+    EXPECT_NE(diagnostics.take().find("ignored"), std::string::npos);
   }
   EXPECT_FALSE(f.transition.busy());
 }

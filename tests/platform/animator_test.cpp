@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/screen.h"
+#include "support/captured_diagnostics.h"
 #include "support/platform_harness.h"
 
 namespace platform {
@@ -141,9 +142,9 @@ TEST(Animator, AnUnknownNameIsReportedAndPlaysNothing) {
   Stage stage;
   stage.anim.play("flip");
   stage.platform().events().take();
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   stage.anim.play("spin");
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.take();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
   EXPECT_NE(err.find("spin"), std::string::npos);
   EXPECT_EQ(stage.anim.playing(), std::nullopt);

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "support/captured_diagnostics.h"
+
 namespace platform {
 namespace {
 
@@ -15,13 +17,13 @@ TEST(HeadlessBackend, AMissingAssetIsRefusedAndToldOnce) {
   HeadlessBackend backend({800, 600}, {}, [&](const std::string& path) -> std::string {
     return present.contains(path) ? "" : "No such file or directory";
   });
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   EXPECT_TRUE(backend.preload_image("cards/back.png"));
   EXPECT_TRUE(backend.load_sound("sounds/flip.wav"));
   EXPECT_FALSE(backend.preload_image("cards/gone.png"));
   EXPECT_FALSE(backend.preload_image("cards/gone.png"));
   EXPECT_FALSE(backend.load_sound("sounds/gone.wav"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(diagnostics.take(),
             "memory-run: cannot load image cards/gone.png: No such file or directory\n"
             "memory-run: cannot load sound sounds/gone.wav: No such file or directory\n");
 }

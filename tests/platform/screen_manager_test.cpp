@@ -9,6 +9,7 @@
 #include "platform/core/button.h"
 #include "platform/core/camera.h"
 #include "platform/core/timer.h"
+#include "support/captured_diagnostics.h"
 #include "support/platform_harness.h"
 
 namespace {
@@ -86,9 +87,9 @@ TEST(ScreenSwitch, UnknownPathIsReportedAndTheScreenStays) {
   PlatformHarness h;
   h.open("A", bare("A"));
   Screen* before = h.screens().current();
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   EXPECT_FALSE(h.screens().open("Nowhere/At/All"));
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.take();
   EXPECT_NE(err.find("Nowhere/At/All"), std::string::npos);
   EXPECT_EQ(h.screens().current(), before);
 }
@@ -122,10 +123,9 @@ void play_case(const ReentryCase& c, std::string& during) {
 TEST_P(ScreenReentry, AHandlerCannotApplyASwitchUnderTheRunningLoop) {
   std::string during;
 #ifdef NDEBUG
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   play_case(GetParam(), during);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("called from a handler"),
-            std::string::npos);
+  EXPECT_NE(diagnostics.take().find("called from a handler"), std::string::npos);
   EXPECT_EQ(during, "A") << "the old screen stays until its handler returns";
 #else
   EXPECT_DEATH(play_case(GetParam(), during), "called from a handler");

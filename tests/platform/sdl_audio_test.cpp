@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/captured_diagnostics.h"
 #include "support/temp_dir.h"
 
 namespace platform::sdl {
@@ -26,13 +27,13 @@ TEST(AudioMixer, OnlyARegularWavFileLoads) {
   fs::create_symlink("/dev/zero", root / "sounds/zero.wav");
   std::ofstream(root / "sounds/text.wav") << "not a sound";
   AudioMixer mixer(root);
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   EXPECT_TRUE(mixer.load("sounds/flip.wav"));
   EXPECT_FALSE(mixer.load("sounds/fifo.wav"));
   EXPECT_FALSE(mixer.load("sounds/zero.wav"));
   EXPECT_FALSE(mixer.load("sounds/text.wav"));
   EXPECT_FALSE(mixer.load("sounds/fifo.wav"));  // told once
-  const std::string told = testing::internal::GetCapturedStderr();
+  const std::string told = diagnostics.take();
   EXPECT_EQ(told.substr(0, told.find("memory-run: cannot load sound sounds/text.wav: ")),
             "memory-run: cannot load sound sounds/fifo.wav: not a regular file\n"
             "memory-run: cannot load sound sounds/zero.wav: not a regular file\n");

@@ -18,6 +18,7 @@
 #include "platform/backends/sdl/png_file.h"
 #include "platform/backends/sdl/sdl_handles.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "support/captured_diagnostics.h"
 
 namespace platform::sdl {
 namespace {
@@ -248,10 +249,10 @@ TEST_P(BadImageFile, IsToldOnceAndDrawsThePlaceholder) {
   put_file(root_ / c.path, c.bytes(good));
   DrawList frame = black_frame();
   frame.commands.push_back(DrawImage{c.path, {40, 20, 60, 60}, 1.0});
-  ::testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   const PixelImage first = render(frame);
   const PixelImage second = render(frame);
-  const std::string told = ::testing::internal::GetCapturedStderr();
+  const std::string told = diagnostics.take();
   EXPECT_TRUE(colour_near(first.at(70, 25), kPlaceholder));
   EXPECT_TRUE(colour_near(second.at(70, 25), kPlaceholder));
   const std::string start = "memory-run: cannot load image " + std::string(c.path) + ": ";
@@ -303,10 +304,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoftwareRaster, MissingImageDrawsPlaceholderAndIsToldOnce) {
   DrawList frame = black_frame();
   frame.commands.push_back(DrawImage{"cards/missing.png", {40, 20, 60, 60}, 1.0});
-  ::testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   const PixelImage first = render(frame);
   render(frame);
-  const std::string told = ::testing::internal::GetCapturedStderr();
+  const std::string told = diagnostics.take();
   // Off the placeholder's diagonals.
   EXPECT_TRUE(colour_near(first.at(70, 25), kPlaceholder));
   const std::string line = "memory-run: cannot load image cards/missing.png";

@@ -11,6 +11,7 @@
 #include "platform/core/platform.h"
 #include "platform/core/screen.h"
 #include "support/asset_recording_screen.h"
+#include "support/captured_diagnostics.h"
 
 namespace platform {
 namespace {
@@ -37,9 +38,9 @@ TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {
   std::ostringstream out;
   Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
   Screen screen("test", platform);
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   auto& click = screen.add<SoundPlayer>("Click", "sounds/gone.wav");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(diagnostics.take(),
             "memory-run: cannot load sound sounds/gone.wav: not a regular file\n");
   click.play();
   EXPECT_EQ(platform.events().take(), std::vector<std::string>{"sound Click"});

@@ -10,6 +10,7 @@
 
 #include "platform/backends/sdl/font_finder.h"
 #include "platform/backends/sdl/media_libraries.h"
+#include "support/captured_diagnostics.h"
 #include "support/temp_dir.h"
 
 namespace platform::sdl {
@@ -93,11 +94,11 @@ TEST_F(TextCacheTest, UnusableFontFileIsToldOnceAndDrawsNothing) {
   const SoftwareTarget target;
   for (const char* file : {"missing.ttf", "junk.ttf", "empty.ttf"}) {
     TextCache cache((dir / file).string());
-    ::testing::internal::CaptureStderr();
+    test_support::CapturedDiagnostics diagnostics;
     for (const char* words : {"Score", "Time", "Score"}) {
       EXPECT_EQ(cache.get(target.renderer.get(), text_of(words)).texture, nullptr) << file;
     }
-    const std::string told = ::testing::internal::GetCapturedStderr();
+    const std::string told = diagnostics.take();
     EXPECT_EQ(count_of(told, "\n"), 1u) << file << ": " << told;
     EXPECT_EQ(count_of(told, std::string("memory-run: cannot open font '")
                                  .append((dir / file).string())
@@ -113,10 +114,10 @@ TEST_F(TextCacheTest, TextTooBigForATextureIsToldOnce) {
   const SoftwareTarget target;
   DrawText huge = text_of(std::string(40, 'W'));
   huge.size_px = 5000;  // drawn at the largest size, 1000 px
-  ::testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   EXPECT_EQ(cache_.get(target.renderer.get(), huge).texture, nullptr);
   EXPECT_EQ(cache_.get(target.renderer.get(), huge).texture, nullptr);
-  const std::string told = ::testing::internal::GetCapturedStderr();
+  const std::string told = diagnostics.take();
   EXPECT_EQ(count_of(told, "memory-run: cannot render text:"), 1u) << told;
   EXPECT_EQ(count_of(told, "\n"), 1u) << told;
 }
@@ -124,12 +125,12 @@ TEST_F(TextCacheTest, TextTooBigForATextureIsToldOnce) {
 // A renderer that cannot make textures fails every text; each failure must be told once
 // and remembered under its own text, however many frames ask again.
 TEST_F(TextCacheTest, FailedTextIsToldOnceUnderItsOwnKey) {
-  ::testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   for (int frame = 0; frame < 3; ++frame) {
     EXPECT_EQ(cache_.get(nullptr, text_of("Score")).texture, nullptr);
     EXPECT_EQ(cache_.get(nullptr, text_of("Time")).texture, nullptr);
   }
-  const std::string told = ::testing::internal::GetCapturedStderr();
+  const std::string told = diagnostics.take();
   EXPECT_EQ(count_of(told, "cannot make text texture"), 2u) << told;
   EXPECT_EQ(cache_.size(), 2u);
 }

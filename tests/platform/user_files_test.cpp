@@ -20,6 +20,7 @@
 #include "platform/core/event_log.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/new_file.h"
+#include "support/captured_diagnostics.h"
 #include "support/player.h"
 
 namespace fs = std::filesystem;
@@ -183,9 +184,9 @@ TEST_F(UserFilesTest, EnsureDirCreatesNestedFoldersOrSaysWhyNot) {
   EXPECT_TRUE(UserFiles(dir_ / "a" / "b").ensure_dir());
   EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
   std::ofstream(dir_ / "file") << "x";
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   EXPECT_FALSE(UserFiles(dir_ / "file" / "sub").ensure_dir());
-  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string err = diagnostics.take();
   EXPECT_EQ(err.rfind("memory-run: cannot create data folder ", 0), 0u) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
 }

@@ -17,6 +17,7 @@
 #include "platform/core/button.h"
 #include "platform/core/platform.h"
 #include "platform/core/timer.h"
+#include "support/captured_diagnostics.h"
 
 namespace platform {
 namespace {
@@ -181,9 +182,9 @@ TEST_P(WindowLoopDisplays, RunsTheSameStepsAsHeadless) {
   stage.backend.cost = c.present_cost;
   stage.backend.stall_at = 300 * kMs;
   stage.backend.stall = c.stall;
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   EXPECT_EQ(stage.run_script(kScript), 0);
-  testing::internal::GetCapturedStderr();
+  diagnostics.take();
   EXPECT_EQ(stage.out.str(), headless_output(kScript));
   EXPECT_EQ(stage.platform.steps(), 158);
 }
@@ -228,9 +229,9 @@ TEST(WindowLoop, TheFirstReleaseAfterAnIdleMomentStartsTheAnimationAtItsOwnStep)
 TEST(WindowLoop, PacesItselfAt60HzWhenVsyncWaitsForNothing) {
   Stage stage;
   stage.window.claims_vsync = true;
-  testing::internal::CaptureStderr();
+  test_support::CapturedDiagnostics diagnostics;
   EXPECT_EQ(stage.run_script("frames 120\nquit\n"), 0);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("does not wait"), std::string::npos);
+  EXPECT_NE(diagnostics.take().find("does not wait"), std::string::npos);
   EXPECT_NEAR(stage.backend.presents, 120, 12);
   EXPECT_NEAR(static_cast<double>(stage.window.clock), 2.0 * kMicrosPerSecond, 50.0 * kMs);
 }
