@@ -12,7 +12,7 @@ namespace platform {
 
 /// The longest `wait` or `frames` one line may ask for: a day of game time.
 inline constexpr double kMaxScriptWaitSeconds = 86400;
-inline constexpr std::int64_t kMaxScriptFrames = 86400 * 60;
+inline constexpr std::int64_t kMaxScriptFrames = std::int64_t{86400} * 60;
 
 struct ScriptCommand {
   enum class Kind {

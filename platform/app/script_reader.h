@@ -11,7 +11,7 @@ enum class ScriptInput { Line, End, TooLong, Unreadable };
 
 /// The longest script line taken, newline not counted: far beyond any command, and a
 /// bound on what an endless line (a device of zeros) costs in memory.
-inline constexpr std::size_t kMaxScriptLineBytes = 64 * 1024;
+inline constexpr std::size_t kMaxScriptLineBytes = std::size_t{64} * 1024;
 
 class ScriptReader {
  public:

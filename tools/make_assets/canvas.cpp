@@ -27,7 +27,9 @@ void Canvas::blend(int x, int y, Color s) {
 std::vector<std::uint8_t> Canvas::to_rgba8() const {
   std::vector<std::uint8_t> out(pixels_.size() * 4);
   const auto byte = [](float v) {
-    return static_cast<std::uint8_t>(clamp01(v) * 255.0f + 0.5f);  // lround is slow here
+    // Never negative, where adding a half would round the wrong way; lround is slow here.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+    return static_cast<std::uint8_t>(clamp01(v) * 255.0f + 0.5f);
   };
   std::uint8_t* o = out.data();
   for (const Color& c : pixels_) {

@@ -28,8 +28,8 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  Color& at(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
-  Color at(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+  Color& at(int x, int y) { return pixels_[index(x, y)]; }
+  Color at(int x, int y) const { return pixels_[index(x, y)]; }
 
   void blend(int x, int y, Color source);
 
@@ -50,6 +50,10 @@ class Canvas {
 
  private:
   PixelRect clip(PixelRect r) const;
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
 
   int width_;
   int height_;

@@ -69,6 +69,7 @@ Canvas paint_face(const CardSet& set, const Canvas& background, int index) {
 std::vector<Canvas> paint_faces(const CardSet& set) {
   const Canvas background = paint_face_background(set);
   std::vector<Canvas> faces;
+  faces.reserve(kMotifCount);
   for (int i = 0; i < kMotifCount; ++i) faces.push_back(paint_face(set, background, i));
   return faces;
 }

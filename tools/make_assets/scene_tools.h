@@ -23,7 +23,9 @@ using Profile = std::vector<float>;
 template <class HeightAt>
 Profile profile(int width, HeightAt&& height_at) {
   Profile out(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) out[static_cast<std::size_t>(x)] = height_at(x + 0.5f);
+  for (int x = 0; x < width; ++x) {
+    out[static_cast<std::size_t>(x)] = height_at(static_cast<float>(x) + 0.5f);
+  }
   return out;
 }
 
@@ -37,7 +39,8 @@ template <class ColourAt>
 void fill(Canvas& c, ColourAt&& colour_at) {
   for (int y = 0; y < c.height(); ++y) {
     for (int x = 0; x < c.width(); ++x) {
-      c.at(x, y) = with_alpha(colour_at(Vec2{x + 0.5f, y + 0.5f}), 1.0f);
+      const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      c.at(x, y) = with_alpha(colour_at(centre), 1.0f);
     }
   }
 }
@@ -51,9 +54,12 @@ class CoarseField {
       : step_(static_cast<float>(step_px)),
         columns_(width / step_px + 2),
         rows_(height / step_px + 2) {
-    values_.reserve(static_cast<std::size_t>(columns_ * rows_));
+    values_.reserve(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
     for (int y = 0; y < rows_; ++y) {
-      for (int x = 0; x < columns_; ++x) values_.push_back(value_at(Vec2{x * step_, y * step_}));
+      for (int x = 0; x < columns_; ++x) {
+        values_.push_back(
+            value_at(Vec2{static_cast<float>(x) * step_, static_cast<float>(y) * step_}));
+      }
     }
   }
 
@@ -65,7 +71,8 @@ class CoarseField {
     const float tx = fx - static_cast<float>(x);
     const float ty = fy - static_cast<float>(y);
     const auto v = [&](int cx, int cy) {
-      return values_[static_cast<std::size_t>(cy * columns_ + cx)];
+      return values_[static_cast<std::size_t>(cy) * static_cast<std::size_t>(columns_) +
+                     static_cast<std::size_t>(cx)];
     };
     const float top = v(x, y) + (v(x + 1, y) - v(x, y)) * tx;
     const float bottom = v(x, y + 1) + (v(x + 1, y + 1) - v(x, y + 1)) * tx;

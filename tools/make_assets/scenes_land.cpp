@@ -180,12 +180,13 @@ Canvas paint_ice_scene() {
     for (const auto& [line, lit, shade_col] : {std::tuple{&far, hex(0xB9D3EA), hex(0x6F93B8)},
                                                std::tuple{&near, hex(0xEAF4FB), hex(0x93B4D2)}}) {
       const std::size_t x = static_cast<std::size_t>(p.x);
+      const Profile* const crest_line = line;  // clang 14 cannot capture a structured binding
       const float depth = p.y - (*line)[x];
       // A face's light is the slope of the crest above it, followed down and to the right
       // as the faces of real peaks run: lit where the crest climbs to the right, so light
       // comes from the left, and in shade on the far sides.
       const auto crest = [&](float at) {
-        return (*line)[static_cast<std::size_t>(std::clamp(at, 0.0f, kW - 1.0f))];
+        return (*crest_line)[static_cast<std::size_t>(std::clamp(at, 0.0f, kW - 1.0f))];
       };
       const float foot = p.x - depth * 0.55f;
       const float slope = crest(foot + 10.0f) - crest(foot - 10.0f);

@@ -49,6 +49,7 @@ Canvas paint_water_scene() {
     float x, top, phase;
   };
   std::vector<Kelp> kelp;
+  kelp.reserve(16);
   for (int i = 0; i < 16; ++i) {
     kelp.push_back({(static_cast<float>(i) + hash01(i, 0, 61u)) * kW / 16.0f,
                     kH * (0.45f + 0.3f * hash01(i, 1, 61u)), hash01(i, 2, 61u) * 6.0f});
@@ -58,6 +59,7 @@ Canvas paint_water_scene() {
   });
   // Each strand's sway, row by row.
   std::vector<Profile> kelp_x;
+  kelp_x.reserve(kelp.size());
   for (const Kelp& k : kelp) {
     kelp_x.push_back(profile(kSceneHeight, [&](float y) {
       const float rise = std::max(0.0f, (y - k.top) / (kH - k.top));

@@ -89,7 +89,7 @@ void tint_row(const unsigned char* from, unsigned char* to, int width, const Tin
 
 bool fits(unsigned long width, unsigned long height, std::string& error) {
   if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide ||
-      static_cast<long long>(width * height) > kMaxImagePixels) {
+      width * height > static_cast<unsigned long>(kMaxImagePixels)) {
     error = "unsupported size " + std::to_string(width) + "x" + std::to_string(height);
     return false;
   }

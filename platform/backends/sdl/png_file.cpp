@@ -25,7 +25,8 @@ std::optional<PixelImage> read_image(const std::string& file) {
     image.height = shape.height;
     image.pixels.resize(static_cast<std::size_t>(shape.width) *
                         static_cast<std::size_t>(shape.height));
-    return {reinterpret_cast<unsigned char*>(image.pixels.data()), shape.width * 4};
+    return {reinterpret_cast<unsigned char*>(image.pixels.data()),
+            static_cast<std::ptrdiff_t>(shape.width) * 4};
   };
   std::vector<unsigned char> bytes;
   std::string error;

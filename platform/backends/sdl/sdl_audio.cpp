@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -27,17 +28,28 @@ struct AudioDevice : std::enable_shared_from_this<AudioDevice> {
     const std::vector<float>* samples = nullptr;  // null: free
     std::size_t next = 0;
   };
-  enum class State { Closed, Open, Closing };
+  using State = AudioMixer::DeviceState;
 
+  explicit AudioDevice(AudioMixer::Clock clock) : now_ms(std::move(clock)) {}
+  // The last owner may be the worker itself, which must not join its own thread.
+  ~AudioDevice() {
+    if (closer.joinable()) closer.detach();
+  }
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  const AudioMixer::Clock now_ms;
   std::mutex mutex;
-  std::condition_variable changed;
+  std::condition_variable changed;  // the state, and every buffer mixed
   State state = State::Closed;
   SDL_AudioDeviceID id = 0;
   SDL_AudioSpec layout{};
-  // Under SDL's device lock: the voices, and the SDL ticks when the last voice ended
+  std::thread closer;  // the last close's worker; joined once it has set Closed
+  // Under SDL's device lock: the voices, and the clock's time when the last voice ended
   // (0 while any plays).
   std::array<Voice, AudioMixer::kVoices> voices{};
   Uint32 silent_since_ms = 0;
+  std::atomic<std::uint64_t> callbacks = 0;
 
   static void callback(void* self, Uint8* stream, int bytes);
   void mix(float* out, std::size_t count);
@@ -59,7 +71,8 @@ struct WavBuffer {
   ~WavBuffer() { SDL_FreeWAV(data); }
 };
 
-Uint32 ticks_ms() { return std::max<Uint32>(1, SDL_GetTicks()); }
+// A broken mixer fails its test instead of hanging it.
+constexpr auto kWaitLimit = std::chrono::seconds(10);
 
 // Without a sound card libasound prints its configuration errors straight to stderr, eight
 // lines as SDL tries its ALSA driver, before SDL can say anything. Its error handler is
@@ -92,8 +105,9 @@ void close_device(const std::shared_ptr<AudioDevice>& device) {
 
 }  // namespace
 
-AudioMixer::AudioMixer(std::filesystem::path asset_root)
-    : asset_root_(std::move(asset_root)), device_(std::make_shared<AudioDevice>()) {}
+AudioMixer::AudioMixer(std::filesystem::path asset_root, Clock now_ms)
+    : asset_root_(std::move(asset_root)),
+      device_(std::make_shared<AudioDevice>(std::move(now_ms))) {}
 
 AudioMixer::~AudioMixer() {
   const std::scoped_lock lock(device_->mutex);
@@ -107,6 +121,7 @@ bool AudioMixer::open_device(std::unique_lock<std::mutex>& lock) {
   // A close in progress must end before SDL opens another device; rare, and short.
   device_->changed.wait(lock, [this] { return device_->state != AudioDevice::State::Closing; });
   if (device_->state == AudioDevice::State::Open) return true;
+  if (device_->closer.joinable()) device_->closer.join();  // past its last use of the mutex
   if (missing_) return false;
   if (openings_ == 0) {
     silence_alsa();
@@ -208,6 +223,39 @@ void AudioMixer::play(const std::string& path) {
   SDL_PauseAudioDevice(device_->id, 0);  // a new device starts paused
 }
 
+AudioMixer::Status AudioMixer::status() const {
+  const std::scoped_lock lock(device_->mutex);
+  return status_locked();
+}
+
+// Only an open device's voices are read: a closing one is silent by then, and its id may
+// be gone under the worker's close.
+AudioMixer::Status AudioMixer::status_locked() const {
+  Status status{device_->state, 0, device_->callbacks.load(std::memory_order_relaxed)};
+  if (status.device != DeviceState::Open) return status;
+  SDL_LockAudioDevice(device_->id);
+  status.voices = static_cast<std::size_t>(
+      std::count_if(device_->voices.begin(), device_->voices.end(),
+                    [](const AudioDevice::Voice& voice) { return voice.samples != nullptr; }));
+  SDL_UnlockAudioDevice(device_->id);
+  return status;
+}
+
+bool AudioMixer::wait_until(const std::function<bool(const Status&)>& done) {
+  const auto give_up = std::chrono::steady_clock::now() + kWaitLimit;
+  std::unique_lock lock(device_->mutex);
+  for (;;) {
+    // Closed is set under the mutex, the worker's last use of it: joining is short.
+    if (device_->state == DeviceState::Closed && device_->closer.joinable()) {
+      device_->closer.join();
+    }
+    if (done(status_locked())) return true;
+    if (device_->changed.wait_until(lock, give_up) == std::cv_status::timeout) {
+      return done(status_locked());
+    }
+  }
+}
+
 AudioDevice::Voice& AudioDevice::pick_voice() {
   Voice* oldest = voices.data();
   for (Voice& voice : voices) {
@@ -218,8 +266,10 @@ AudioDevice::Voice& AudioDevice::pick_voice() {
 }
 
 void AudioDevice::callback(void* self, Uint8* stream, int bytes) {
-  static_cast<AudioDevice*>(self)->mix(reinterpret_cast<float*>(stream),
-                                       static_cast<std::size_t>(bytes) / sizeof(float));
+  auto* device = static_cast<AudioDevice*>(self);
+  device->mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+  device->callbacks.fetch_add(1, std::memory_order_relaxed);
+  device->changed.notify_all();  // unlocked: a waiter that misses it sees the next buffer's
 }
 
 void AudioDevice::mix(float* out, std::size_t count) {
@@ -236,8 +286,9 @@ void AudioDevice::mix(float* out, std::size_t count) {
   }
   for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
   if (playing) return;
-  if (silent_since_ms == 0) silent_since_ms = ticks_ms();
-  if (SDL_GetTicks() - silent_since_ms >= AudioMixer::kCloseAfterSilenceMs) {
+  const Uint32 now = std::max<Uint32>(1, now_ms());
+  if (silent_since_ms == 0) silent_since_ms = now;
+  if (now - silent_since_ms >= AudioMixer::kCloseAfterSilenceMs) {
     close_when_silent_enough();
   }
 }
@@ -248,7 +299,7 @@ void AudioDevice::close_when_silent_enough() {
   std::unique_lock lock(mutex, std::try_to_lock);
   if (!lock.owns_lock() || state != State::Open) return;
   try {
-    std::thread(close_device, shared_from_this()).detach();
+    closer = std::thread(close_device, shared_from_this());
     state = State::Closing;
   } catch (const std::system_error&) {
     // No thread to spare: stay open, and try again at the next callback.

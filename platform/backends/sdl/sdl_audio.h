@@ -10,7 +10,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,8 +28,16 @@ class AudioMixer {
  public:
   static constexpr std::size_t kVoices = 8;
   static constexpr Uint32 kCloseAfterSilenceMs = 3000;
+  /// Milliseconds, for the silence before a close; read on SDL's audio thread.
+  using Clock = std::function<Uint32()>;
+  enum class DeviceState { Closed, Open, Closing };
+  struct Status {
+    DeviceState device = DeviceState::Closed;
+    std::size_t voices = 0;       // sounding now
+    std::uint64_t callbacks = 0;  // buffers mixed since the mixer was made
+  };
 
-  explicit AudioMixer(std::filesystem::path asset_root);
+  explicit AudioMixer(std::filesystem::path asset_root, Clock now_ms = &SDL_GetTicks);
   ~AudioMixer();
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
@@ -39,6 +49,13 @@ class AudioMixer {
   /// the device if it is closed. Without a device, silence.
   void play(const std::string& path);
 
+  /// For tests, which watch the mixer through these two.
+  Status status() const;
+  /// Blocks until `done` holds, looking again after every buffer mixed and every close;
+  /// false if it still does not after ten seconds. Once the device is seen Closed, the
+  /// worker that closed it has ended.
+  bool wait_until(const std::function<bool(const Status&)>& done);
+
  private:
   struct Sound {
     SDL_AudioSpec layout{};      // sample format, rate and channels, as the file has them
@@ -49,6 +66,7 @@ class AudioMixer {
 
   bool open_device(std::unique_lock<std::mutex>& lock);
   const std::vector<float>* samples_of(Sound& sound, const std::string& path);
+  Status status_locked() const;  // with the device mutex held
 
   std::filesystem::path asset_root_;
   std::shared_ptr<AudioDevice> device_;

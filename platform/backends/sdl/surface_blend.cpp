@@ -40,8 +40,9 @@ void blend_span(std::uint8_t* bytes, int pixels, SDL_Color color) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i one = _mm_set1_epi16(1);
   const __m128i times = _mm_set1_epi16(static_cast<short>(inverse));
+  const auto lane = [&add](int i) { return static_cast<short>(add[i]); };  // each under 256
   const __m128i plus =
-      _mm_setr_epi16(add[0], add[1], add[2], add[3], add[0], add[1], add[2], add[3]);
+      _mm_setr_epi16(lane(0), lane(1), lane(2), lane(3), lane(0), lane(1), lane(2), lane(3));
   const auto blend_half = [&](__m128i half) {
     const __m128i product = _mm_mullo_epi16(half, times);
     const __m128i divided =
