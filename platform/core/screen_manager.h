@@ -2,9 +2,10 @@
 // The registry of screens, the current screen, the screen pause and the persistent
 // overlays. Switches, reloads and removals asked for by a handler take effect after it
 // returns, before the next event: the manager applies them between events, and nothing
-// else may. Its three entry points, open(), advance() and pointer(), walk raw pointers into
-// the current tree while handlers run, so a handler that calls one of them is refused: an
-// assert in a debug build, one line on stderr and no effect in a release build.
+// else may. Its entry points, open(), advance() and each way input comes in (pointer(),
+// key(), focus_lost(), viewport_changed()), walk raw pointers into the current tree while
+// handlers run, so a handler that calls one of them is refused: an assert in a debug
+// build, one line on stderr and no effect in a release build.
 #include <functional>
 #include <map>
 #include <memory>

@@ -3,33 +3,10 @@
 # xdotool as a person would, and reads the click's effect from a state line.
 set -euo pipefail
 bin_dir=$1
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  exec 3>&- 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/private_display.sh"
+make_work
 start_private_display
-
-mkfifo "$work/script"
-SDL_AUDIODRIVER=dummy "$bin_dir/memory-run-testbed" --script "$work/script" --data-dir "$work/data" \
-  >"$work/out" 2>"$work/err" &
-app_pid=$!
-exec 3>"$work/script"
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "Memory Run test bed" 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.05
-done
-[[ -n "$window" ]] || { echo "no window appeared"; cat "$work/err"; exit 1; }
+open_window "Memory Run test bed" "$bin_dir/memory-run-testbed" --data-dir "$work/data"
 
 # Asks for a state line and prints it once it has arrived.
 read_state() {
@@ -56,11 +33,7 @@ for _ in $(seq 100); do
   state=$(read_state)
   [[ "$state" == *'"test":{"count":1'* ]] && break
 done
-echo "quit" >&3
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || { echo "exit status $status"; cat "$work/err"; exit 1; }
+quit_window
 if [[ "$state" != *'"test":{"count":1'* ]]; then
   echo "the click did not reach the button: $state"
   exit 1

@@ -6,16 +6,8 @@
 set -euo pipefail
 bin_dir=$1
 shot_dir="$bin_dir/../screenshots"
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  exec 3>&- 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/private_display.sh"
+make_work
 fail() {
   echo "$1"
   echo "--- stderr:"
@@ -23,22 +15,8 @@ fail() {
   exit 1
 }
 
-source "$(dirname "$0")/private_display.sh"
 start_private_display
-
-mkfifo "$work/script"
-SDL_AUDIODRIVER=dummy "$bin_dir/memory-run" --script "$work/script" --data-dir "$work/data" \
-  >"$work/out" 2>"$work/err" &
-app_pid=$!
-exec 3>"$work/script"
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "^Memory Run$" 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.05
-done
-[[ -n "$window" ]] || fail "no window appeared"
+open_window "^Memory Run$" "$bin_dir/memory-run" --data-dir "$work/data"
 
 # Asks for a state line and waits until it has been written.
 state_count=0
@@ -104,10 +82,6 @@ wait_for '"pause":\{[^}]*"visible":true.*"paused":true' "Escape did not bring th
 
 mkdir -p "$shot_dir"
 echo "screenshot $shot_dir/window_pause.png" >&3
-echo "quit" >&3
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit status $status"
+quit_window
 [[ "$(head -c 4 "$shot_dir/window_pause.png" | tail -c 3)" == "PNG" ]] || fail "no screenshot"
 echo "played the menu, a board and the pause panel in the window"

@@ -3,18 +3,8 @@
 # its script input without quit ends it cleanly, and a script it cannot read is an error.
 set -euo pipefail
 bin_dir=$1
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [[ -n "$app_pid" ]] && kill -KILL "$app_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-  exec 3>&- 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/private_display.sh"
+make_work
 start_private_display
 export SDL_AUDIODRIVER=dummy
 
