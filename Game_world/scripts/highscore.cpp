@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxRecord = std::numeric_limits<int>::max();
 // Three members take well under a hundred bytes; a file far past that is no records file,
 // and is never read whole.
-constexpr std::size_t kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxFileBytes = std::size_t{64} * 1024;
 
 // A record back from the file as a whole number. Only a hand edit makes a negative or a
 // fraction; they still compare, show and write back as whole numbers.

@@ -16,7 +16,7 @@ fs::path locale_root() {
   const fs::path exe = fs::read_symlink("/proc/self/exe", error);
   if (error) return {};
   const fs::path bin = exe.parent_path();
-  const fs::path installed = (bin / MEMORY_RUN_LOCALE_FROM_BIN).lexically_normal();
+  fs::path installed = (bin / MEMORY_RUN_LOCALE_FROM_BIN).lexically_normal();
   for (const fs::path& candidate : {installed, bin.parent_path() / "locale"}) {
     if (fs::is_directory(candidate, error)) return candidate;
   }

@@ -211,7 +211,7 @@ fs::path UserFiles::keep_old(const fs::path& target, std::string_view name,
     std::string kept_name(name);
     kept_name.append(".damaged");
     if (copy > 1) kept_name.append("-").append(std::to_string(copy));
-    const fs::path kept = dir_ / kept_name;
+    fs::path kept = dir_ / kept_name;
     int error = ::link(target.c_str(), kept.c_str()) == 0 ? 0 : errno;
     if (error == EXDEV || error == EPERM || error == EMLINK || error == EOPNOTSUPP) {
       error = file_io::copy_new(target, kept, 0600);
