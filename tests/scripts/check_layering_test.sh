@@ -48,6 +48,14 @@ plant "the card includes nothing of the level" Game_world/scenes/card.cpp \
   '#include "Game_world/scripts/level.h"'
 plant "the menu includes nothing of the level" Game_world/scenes/main_menu_layout.cpp \
   '#include "Game_world/scripts/level_look.h"'
+plant "the card includes nothing of the level" Game_world/scenes/card_timing.h \
+  '#include "Game_world/scripts/level_timing.h"'
+plant "the catalogue includes no screen" Game_world/scripts/menu_settings.h \
+  '#include "Game_world/scenes/main_menu.h"'
+plant "what the screens share includes no screen" Game_world/scripts/look.h \
+  '#include "Game_world/scripts/level_look.h"'
+plant "what the screens share includes no screen" Game_world/scripts/screen_paths.h \
+  '#include "Game_world/scenes/card.h"'
 plant "the catalogue includes no screen" Game_world/scripts/catalogue.cpp \
   '#include "Game_world/scenes/main_menu.h"'
 plant "the records and Global include no screen" Game_world/scripts/highscore.cpp \
