@@ -135,10 +135,8 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   std::string error;
   UserFiles files = make_user_files(options, config.executable);
   const WindowState saved = load_window_settings(files);
-  // --size wins over the file: that size, with the window's frame.
-  const WindowState start =
-      options.size ? WindowState{{options.size->first, options.size->second}, false, false} : saved;
-  auto window = sdl::SdlWindow::open(config.title, start, assets, error);
+  auto window =
+      sdl::SdlWindow::open(config.title, first_window_state(options.size, saved), assets, error);
   if (!window) {
     if (script_fd > 0) close(script_fd);
     std::fprintf(stderr, "%s: %s\n", config.executable.c_str(), error.c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/core/json.h"
 #include "platform/core/quoted_input.h"
@@ -56,7 +57,11 @@ std::string window_settings_text(const WindowState& state) {
 }
 
 WindowState load_window_settings(const UserFiles& files) {
-  if (files.dir().empty() || !files.exists(kWindowSettingsFile)) return {};
+  std::error_code error;
+  // Anything there counts: a folder of that name is no more readable than a locked file.
+  if (files.dir().empty() || !std::filesystem::exists(files.dir() / kWindowSettingsFile, error)) {
+    return {};
+  }
   const std::optional<std::string> text = files.read_text(kWindowSettingsFile);
   std::string why = "cannot be read";
   const std::optional<WindowState> state = text ? parse_window_settings(*text, why) : std::nullopt;
@@ -64,6 +69,12 @@ WindowState load_window_settings(const UserFiles& files) {
   std::fprintf(stderr, "memory-run: %s %s; the window opens at its defaults\n",
                quoted_input((files.dir() / kWindowSettingsFile).string()).c_str(), why.c_str());
   return {};
+}
+
+WindowState first_window_state(const std::optional<std::pair<int, int>>& asked_size,
+                               const WindowState& saved) {
+  if (!asked_size) return saved;
+  return {{asked_size->first, asked_size->second}, false, false};
 }
 
 void WindowSettingsKeeper::update(const WindowState& state, Micros now) {

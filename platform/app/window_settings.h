@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/time.h"
 #include "platform/core/user_files.h"
@@ -31,6 +32,11 @@ std::string window_settings_text(const WindowState& state);
 /// The saved state; the defaults when there is none or (after one line on stderr) when the
 /// file cannot be read or is damaged.
 WindowState load_window_settings(const UserFiles& files);
+
+/// How the window opens: as saved, unless the command line asked for a size; that wins,
+/// with the window's frame.
+WindowState first_window_state(const std::optional<std::pair<int, int>>& asked_size,
+                               const WindowState& saved);
 
 class WindowSettingsKeeper {
  public:
