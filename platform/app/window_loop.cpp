@@ -87,9 +87,11 @@ bool WindowLoop::dispatch(const std::vector<InputEvent>& events) {
         break;
       case InputEvent::Kind::Hidden:
         minimised_ = true;
+        pads_.let_go();
         platform_.screens().focus_lost();
         break;
       case InputEvent::Kind::FocusLost:
+        pads_.let_go();
         platform_.screens().focus_lost();
         break;
       case InputEvent::Kind::Shown:

@@ -64,7 +64,7 @@ void PadInput::take(const PadEvent& event, Micros now, std::vector<InputEvent>& 
     case PadEvent::Kind::Connected:
       return;
     case PadEvent::Kind::Disconnected:
-      if (held_ && held_->pad == event.pad) held_.reset();
+      if (held_.pad == event.pad) held_ = {};
       sticks_.erase(event.pad);
       if (in_use_ == event.pad) {
         in_use_.reset();
@@ -93,7 +93,7 @@ void PadInput::take_button(const PadEvent& event, Micros now, std::vector<InputE
   press(event.button, event.pad, out);
   // Only a direction walks on while held; a held A or Start must not press again and again.
   if (is_direction(event.button)) {
-    held_ = Held{event.button, event.pad, Source::Dpad, now + kPadRepeatDelayMicros};
+    held_ = {true, event.button, event.pad, Source::Dpad, now + kPadRepeatDelayMicros};
   }
 }
 
@@ -106,21 +106,19 @@ void PadInput::take_axis(const PadEvent& event, Micros now, std::vector<InputEve
   stick.pointing = pointing;
   if (!pointing) return;
   press(*pointing, event.pad, out);
-  held_ = Held{*pointing, event.pad, Source::Stick, now + kPadRepeatDelayMicros};
+  held_ = {true, *pointing, event.pad, Source::Stick, now + kPadRepeatDelayMicros};
 }
 
 void PadInput::stop_holding(int pad, Source source, std::optional<PadButton> direction) {
-  if (held_ && held_->pad == pad && held_->source == source && held_->direction == direction) {
-    held_.reset();
-  }
+  if (held_.pad == pad && held_.source == source && held_.direction == direction) held_ = {};
 }
 
 void PadInput::repeat(Micros now, std::vector<InputEvent>& out) {
-  if (!held_ || held_->next_at > now) return;
-  out.emplace_back(InputEvent::Kind::Key, Vec2{}, key_for_pad_button(held_->direction));
+  if (!held_.active || held_.next_at > now) return;
+  out.emplace_back(InputEvent::Kind::Key, Vec2{}, key_for_pad_button(held_.direction));
   // One repeat per pass: a stalled loop does not fire a burst of moves when it wakes.
-  held_->next_at += kPadRepeatIntervalMicros;
-  if (held_->next_at <= now) held_->next_at = now + kPadRepeatIntervalMicros;
+  held_.next_at += kPadRepeatIntervalMicros;
+  if (held_.next_at <= now) held_.next_at = now + kPadRepeatIntervalMicros;
 }
 
 }  // namespace platform

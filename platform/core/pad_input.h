@@ -35,16 +35,20 @@ class PadInput {
   void take(const PadEvent& event, Micros now, std::vector<InputEvent>& out);
   /// Appends the repeat of a held direction when one is due by `now`.
   void repeat(Micros now, std::vector<InputEvent>& out);
+  /// The window has been left: a held direction stops walking, since the pad's events (its
+  /// release among them) no longer reach the game.
+  void let_go() { held_ = {}; }
   /// When the next repeat is due; kNever when nothing is held.
-  Micros next_repeat() const { return held_ ? held_->next_at : kNever; }
+  Micros next_repeat() const { return held_.active ? held_.next_at : kNever; }
 
  private:
   enum class Source { Dpad, Stick };
   struct Held {
-    PadButton direction;
-    int pad;
-    Source source;
-    Micros next_at;
+    bool active = false;  // a direction is held
+    PadButton direction = PadButton::Up;
+    int pad = 0;
+    Source source = Source::Dpad;
+    Micros next_at = kNever;
   };
   struct Stick {
     double x = 0;
@@ -57,7 +61,7 @@ class PadInput {
   void take_axis(const PadEvent& event, Micros now, std::vector<InputEvent>& out);
   void stop_holding(int pad, Source source, std::optional<PadButton> direction);
 
-  std::optional<Held> held_;
+  Held held_;
   std::map<int, Stick> sticks_;
   std::optional<int> in_use_;  // the pad that last pressed or pointed
 };

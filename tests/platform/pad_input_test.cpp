@@ -117,13 +117,17 @@ TEST(PadInput, PadEventsBecomeTheKeysAndTheFocusLossOfTheKeyboardPath) {
   for (const Case& c : cases) EXPECT_EQ(play(c.steps), c.input) << c.what;
 }
 
-TEST(PadInput, NextRepeatSaysWhenToWakeForAHeldDirection) {
+TEST(PadInput, NextRepeatSaysWhenToWakeForAHeldDirectionAndALeftWindowEndsIt) {
   PadInput pads;
   std::vector<InputEvent> out;
   EXPECT_EQ(pads.next_repeat(), kNever);
   pads.take(std::get<PadEvent>(press(5 * kMs, "up").what), 5 * kMs, out);
   EXPECT_EQ(pads.next_repeat(), 5 * kMs + kPadRepeatDelayMicros);
   pads.take(std::get<PadEvent>(lift(6 * kMs, "up").what), 6 * kMs, out);
+  EXPECT_EQ(pads.next_repeat(), kNever);
+  // A window left behind hears no release: the walk stops there.
+  pads.take(std::get<PadEvent>(press(7 * kMs, "down").what), 7 * kMs, out);
+  pads.let_go();
   EXPECT_EQ(pads.next_repeat(), kNever);
 }
 
