@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/sdl_gamepad.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace platform::sdl {
@@ -130,6 +131,18 @@ bool SdlGamepads::take(const SDL_Event& event, std::vector<InputEvent>& out) {
       return true;
     default:
       return event.type >= SDL_JOYAXISMOTION && event.type <= SDL_CONTROLLERSENSORUPDATE;
+  }
+}
+
+std::optional<SDL_Event> SdlGamepads::wait_for_event(int timeout_ms) const {
+  const Uint64 until = timeout_ms < 0 ? UINT64_MAX : SDL_GetTicks64() + timeout_ms;
+  while (true) {
+    SDL_PumpEvents();
+    SDL_Event event;
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) return event;
+    const Uint64 now = SDL_GetTicks64();
+    if (now >= until) return std::nullopt;
+    SDL_Delay(static_cast<Uint32>(std::min<Uint64>(until - now, kPadPollMs)));
   }
 }
 

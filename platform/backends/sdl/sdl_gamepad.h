@@ -17,6 +17,8 @@
 
 namespace platform::sdl {
 
+inline constexpr Uint32 kPadPollMs = 20;
+
 class SdlGamepads {
  public:
   SdlGamepads() = default;
@@ -30,6 +32,13 @@ class SdlGamepads {
   bool started() const { return started_; }
   /// Closes every controller and stops the layer; call before SDL's video stops.
   void stop();
+
+  bool any_open() const { return !open_.empty(); }
+  /// Waits up to `timeout_ms` (-1: for ever) for any event, as SDL_WaitEventTimeout does.
+  /// SDL cannot sleep on a controller's input: with one open its own wait looks every
+  /// millisecond, some 2% of a core for a game that stands still. This looks every
+  /// kPadPollMs, which a press can be late by: some 0.3% of a core.
+  std::optional<SDL_Event> wait_for_event(int timeout_ms) const;
 
   /// True when `event` was a controller's; what it means is appended to `out`.
   bool take(const SDL_Event& event, std::vector<InputEvent>& out);

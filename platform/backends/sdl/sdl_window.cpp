@@ -272,6 +272,10 @@ void SdlWindowImpl::wait_for_event(Micros timeout) {
   // Rounded up: waking a little early would only spin on a timer that is not yet due.
   const Micros ms = timeout / 1000 + (timeout % 1000 != 0 ? 1 : 0);
   const int wait_ms = ms >= INT_MAX ? -1 : static_cast<int>(ms);
+  if (gamepads_.any_open()) {
+    waited_ = gamepads_.wait_for_event(wait_ms);
+    return;
+  }
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, wait_ms) != 0) waited_ = event;
 }
