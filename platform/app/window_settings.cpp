@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/core/json.h"
 #include "platform/core/quoted_input.h"
 
 namespace platform {
 namespace {
+
+// Four members take some 80 bytes; anything far larger is no settings file of ours.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 std::optional<int> side(const Json& object, const char* name, int least) {
   const auto found = object.find(name);
@@ -57,15 +59,21 @@ std::string window_settings_text(const WindowState& state) {
 }
 
 WindowState load_window_settings(const UserFiles& files) {
-  std::error_code error;
-  // Anything there counts: a folder of that name is no more readable than a locked file.
-  if (files.dir().empty() || !std::filesystem::exists(files.dir() / kWindowSettingsFile, error)) {
-    return {};
+  const FileRead read = files.read(kWindowSettingsFile, kMaxSettingsBytes);
+  std::string why;
+  switch (read.status) {
+    case FileRead::Status::kMissing:
+      return {};
+    case FileRead::Status::kUnreadable:
+      why = "cannot be read (" + read.why + ")";
+      break;
+    case FileRead::Status::kTooLarge:
+      why = "is too large to be settings";
+      break;
+    case FileRead::Status::kText:
+      if (const auto state = parse_window_settings(read.text, why)) return *state;
+      break;
   }
-  const std::optional<std::string> text = files.read_text(kWindowSettingsFile);
-  std::string why = "cannot be read";
-  const std::optional<WindowState> state = text ? parse_window_settings(*text, why) : std::nullopt;
-  if (state) return *state;
   std::fprintf(stderr, "memory-run: %s %s; the window opens at its defaults\n",
                quoted_input((files.dir() / kWindowSettingsFile).string()).c_str(), why.c_str());
   return {};

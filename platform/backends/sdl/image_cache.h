@@ -23,6 +23,8 @@ class ImageCache {
   SDL_Texture* get(SDL_Renderer* renderer, const std::string& path);
   /// The same, its colours multiplied by `tint` (white: the plain texture).
   SDL_Texture* get(SDL_Renderer* renderer, const std::string& path, Color tint);
+  /// Takes `path` as failed and told elsewhere: it draws as missing, without a word here.
+  void mark_told(const std::string& path) { failed_.insert(path); }
   /// Forgets every texture (the renderer is going away or lost them) but not the
   /// failures, which stay told.
   void drop_textures() { textures_.clear(); }
