@@ -16,55 +16,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-  echo "$1"
-  echo "--- stderr:"
-  cat "$work/err"
-  exit 1
-}
 
 source "$(dirname "$0")/private_display.sh"
+source "$(dirname "$0")/game_window.sh"
 start_private_display
-
-mkfifo "$work/script"
-SDL_AUDIODRIVER=dummy "$bin_dir/memory-run" --script "$work/script" --data-dir "$work/data" \
-  >"$work/out" 2>"$work/err" &
-app_pid=$!
-exec 3>"$work/script"
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name "^Memory Run$" 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.05
-done
-[[ -n "$window" ]] || fail "no window appeared"
-
-# Asks for a state line and waits until it has been written.
-state_count=0
-state() {
-  state_count=$((state_count + 1))
-  echo "state" >&3
-  for _ in $(seq 100); do
-    [[ $(grep -c '^{' "$work/out" || true) -ge $state_count ]] && break
-    sleep 0.05
-  done
-  last_state=$(grep '^{' "$work/out" | sed -n "${state_count}p")
-  [[ -n "$last_state" ]] || fail "no state line came"
-}
-
-# Asks for state lines until the lines since the call match a bash regex, for 15 s at most;
-# the events of a state line are those since the one before, so all of them are searched.
-wait_for() {
-  local pattern=$1 what=$2 since=$state_count seen
-  for _ in $(seq 75); do
-    state
-    seen=$(grep '^{' "$work/out" | sed -n "$((since + 1)),\$p")
-    [[ "$seen" =~ $pattern ]] && return 0
-    sleep 0.2
-  done
-  fail "$what: $last_state"
-}
+open_game_window --data-dir "$work/data"
 
 # The centre of an element's hit area, "X Y", from the last state line's "rect".
 centre_of() {
@@ -104,10 +60,6 @@ wait_for '"pause":\{[^}]*"visible":true.*"paused":true' "Escape did not bring th
 
 mkdir -p "$shot_dir"
 echo "screenshot $shot_dir/window_pause.png" >&3
-echo "quit" >&3
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit status $status"
+quit_game
 [[ "$(head -c 4 "$shot_dir/window_pause.png" | tail -c 3)" == "PNG" ]] || fail "no screenshot"
 echo "played the menu, a board and the pause panel in the window"
