@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 // Four members take some 80 bytes; anything far larger is no settings file of ours.
-constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+constexpr std::size_t kMaxSettingsBytes = std::size_t{64} * 1024;
 
 std::optional<int> side(const Json& object, const char* name, int least) {
   const auto found = object.find(name);

@@ -310,14 +310,13 @@ void ScreenManager::key(KeyPress press) {
   // Without a ring on screen a press would move or press something the player cannot see;
   // a focus stranded under a panel still marks the way for an arrow, but not for Enter.
   const bool unseen = focused_ == nullptr || (!is_arrow(press.key) && !is_focusable(*focused_));
-  if (taken || press.alt) {
-    // Nothing more: the screen kept it, or no key with Alt moves or presses anything.
-  } else if (steers && unseen && show_first_focus()) {
-    // The first press only shows where the player stands.
-  } else if (is_arrow(press.key)) {
+  // Nothing more when the screen kept it, or for a key with Alt, which moves or presses
+  // nothing; and the first press only shows where the player stands.
+  const bool done = taken || press.alt || (steers && unseen && show_first_focus());
+  if (!done && is_arrow(press.key)) {
     move_focus(press.key);
-  } else if ((press.key == Key::Return || press.key == Key::Space) && focused_ != nullptr &&
-             is_focusable(*focused_)) {
+  } else if (!done && (press.key == Key::Return || press.key == Key::Space) &&
+             focused_ != nullptr && is_focusable(*focused_)) {
     const Vec2 centre = focused_->screen_rect().centre();
     dispatch_pointer(PointerEvent::Phase::Press, centre);
     dispatch_pointer(PointerEvent::Phase::Release, centre);
