@@ -45,6 +45,8 @@ class MainMenu : public platform::Screen, public MenuSettings {
   void start() override;
   void describe_screen(platform::Json& out) const override;
   void on_viewport_changed(platform::Vec2 viewport) override;
+  /// `Play`: a player on keys or a pad starts a run with one press.
+  platform::Element* first_focus() override { return find("Play"); }
   /// Reads the high-score file into the menu's own records.
   void load_score();
 

@@ -11,7 +11,7 @@
 //   level_countdown.cpp   the countdown, the board clear, the game over and its buttons
 //   level_pause.cpp       the pause panel and the power-ups
 //   level_records.cpp     the records: loaded at every start, tested and saved at a clear
-//   level_keyboard.cpp    Escape and a window left: the pause panel's two ways
+//   level_keyboard.cpp    Escape and a window left: the pause panel's two ways; the first focus
 //   level_state.cpp       the level's members of a state line
 #include <string>
 #include <vector>
@@ -66,6 +66,7 @@ class Level : public platform::Screen {
   void describe_screen(platform::Json& out) const override;
   bool on_key(platform::KeyPress press) override;
   void on_focus_lost() override;
+  platform::Element* first_focus() override;
   void on_viewport_changed(platform::Vec2 viewport) override;
 
   // Pair resolution.

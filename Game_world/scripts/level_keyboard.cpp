@@ -2,6 +2,11 @@
 // of `Pause` or `Resume` would do at that moment, through the same handler, and only when
 // that button would answer a click (shown, not held by the screen pause, not disabled).
 // So Escape does nothing at the game over, and a focus lost never resumes a paused board.
+// A gamepad comes here too: its Start and east button are Escape, its unplugging a focus
+// lost. And where the focus first shows: the panel's first button, else the first card.
+#include <algorithm>
+
+#include "Game_world/scenes/card.h"
 #include "Game_world/scripts/level.h"
 
 namespace game {
@@ -25,6 +30,15 @@ bool Level::on_key(platform::KeyPress press) {
 
 void Level::on_focus_lost() {
   if (would_answer(*pause_button_)) on_pause();
+}
+
+platform::Element* Level::first_focus() {
+  if (game_over_->visible()) return retry_;
+  if (pause_panel_->visible()) return resume_;
+  for (Card* card : dealt_) {
+    if (std::find(cards.begin(), cards.end(), card) != cards.end()) return &card->button();
+  }
+  return nullptr;
 }
 
 }  // namespace game

@@ -2,8 +2,12 @@
 // What the windowed loop needs of a window: queued input, a wall clock, a way to sleep
 // until input arrives, and whether presenting waits for the display. The SDL window
 // provides it through SdlLoopWindow; tests drive the same loop with a fake clock.
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/app/script.h"
+#include "platform/app/window_settings.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/core/input_event.h"
 #include "platform/core/time.h"
@@ -23,19 +27,34 @@ class LoopWindow {
   virtual bool vsync() const = 0;
   /// F11 and Alt+Enter: fills the desktop with the window, or gives it back its frame.
   virtual void toggle_fullscreen() {}
+  /// Plugs, presses (down, then up) or unplugs the scripted controller through the
+  /// window's own controller layer, appending the events that layer reported; a message
+  /// when it cannot.
+  virtual std::optional<std::string> drive_scripted_pad(const PadCommand& command,
+                                                        std::vector<InputEvent>& out) {
+    (void)command;
+    (void)out;
+    return "this window has no controllers";
+  }
 };
 
+/// The SDL window, which also keeps its size and state in the settings file when given a
+/// keeper: after each poll, and waking from a wait when a write falls due.
 class SdlLoopWindow final : public LoopWindow {
  public:
-  explicit SdlLoopWindow(sdl::SdlWindow& window) : window_(window) {}
-  void poll(std::vector<InputEvent>& out) override { window_.poll(out); }
-  void wait_for_event(Micros timeout) override { window_.wait_for_event(timeout); }
+  explicit SdlLoopWindow(sdl::SdlWindow& window, WindowSettingsKeeper* settings = nullptr)
+      : window_(window), settings_(settings) {}
+  void poll(std::vector<InputEvent>& out) override;
+  void wait_for_event(Micros timeout) override;
   Micros now() const override { return window_.now(); }
   bool vsync() const override { return window_.vsync(); }
   void toggle_fullscreen() override { window_.toggle_fullscreen(); }
+  std::optional<std::string> drive_scripted_pad(const PadCommand& command,
+                                                std::vector<InputEvent>& out) override;
 
  private:
   sdl::SdlWindow& window_;
+  WindowSettingsKeeper* settings_;
 };
 
 }  // namespace platform

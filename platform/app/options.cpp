@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/quoted_input.h"
+#include "platform/core/window_state.h"
 
 namespace platform {
 namespace {
@@ -24,12 +25,12 @@ std::optional<std::pair<int, int>> parse_size(const std::string& text) {
     int value = 0;
     const auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
     if (part.empty() || ec != std::errc{} || ptr != part.data() + part.size()) return std::nullopt;
-    if (value < least || value > 16384) return std::nullopt;
+    if (value < least || value > kMaxWindowSide) return std::nullopt;
     return value;
   };
   const std::string_view all(text);
-  const auto width = side(all.substr(0, x), 320);
-  const auto height = side(all.substr(x + 1), 240);
+  const auto width = side(all.substr(0, x), kMinWindowWidth);
+  const auto height = side(all.substr(x + 1), kMinWindowHeight);
   if (!width || !height) return std::nullopt;
   return std::pair{*width, *height};
 }
@@ -96,9 +97,11 @@ std::string usage_text(const std::string& executable) {
          "  --headless        no window and no audio; a virtual clock of 1/60 s frames\n"
          "  --script FILE     read automation commands from FILE ('-' for standard input)\n"
          "  --screen PATH     the first screen, by its resource path\n"
-         "  --data-dir DIR    where highscore.json lives (default: the per-user data folder)\n"
+         "  --data-dir DIR    where highscore.json and settings.json live (default: the\n"
+         "                    per-user data folder)\n"
          "  --seed N          seed the random generator from N, N+1, ... (reproducible boards)\n"
-         "  --size WxH        the window's first size, and the view's when headless (1280x720)\n"
+         "  --size WxH        the window's first size, over the one it was left at; the\n"
+         "                    view's when headless (1280x720)\n"
          "  --help            show this text\n"
          "  --version         show the version\n"
          "\n"
@@ -111,9 +114,15 @@ std::string usage_text(const std::string& executable) {
          "                    DELAY seconds (default 0.5); returns at once\n"
          "  key NAME          press a key: Escape, F11, Left, Right, Up, Down, Return, space,\n"
          "                    alt+Return\n"
+         "  pad NAME          press a gamepad button: a, b, start, up, down, left, right;\n"
+         "                    pad connect and pad disconnect plug the scripted pad in and out\n"
          "  state             print the state as one line of JSON\n"
          "  screenshot FILE   write the current frame as a PNG\n"
-         "  quit              end with status 0\n";
+         "  quit              end with status 0\n"
+         "\n"
+         "A gamepad plays as the keyboard does: the d-pad or the left stick moves the\n"
+         "highlight, A presses, Start or B opens and closes the pause panel. SDL's\n"
+         "SDL_GAMECONTROLLERCONFIG and SDL_GAMECONTROLLERCONFIG_FILE add mappings.\n";
 }
 
 }  // namespace platform

@@ -21,6 +21,7 @@
 #include "platform/app/standard_streams.h"
 #include "platform/app/stop_signals.h"
 #include "platform/app/window_loop.h"
+#include "platform/app/window_settings.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/core/diagnostics.h"
@@ -142,23 +143,33 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
       return fail_usage(config.executable, "cannot read script " + quoted_input(*options.script));
   }
   std::string error;
-  auto window = sdl::SdlWindow::open(config.title, window_size(options), assets, error);
+  UserFiles files = make_user_files(options, config.executable);
+  const WindowState saved = load_window_settings(files);
+  auto window =
+      sdl::SdlWindow::open(config.title, first_window_state(options.size, saved), assets, error);
   if (!window) {
     if (script_fd > 0) close(script_fd);
     report(Severity::Error, config.executable + ": " + error);
     return 1;
   }
-  Platform platform(window->backend(), make_user_files(options, config.executable),
-                    Random(options.seed, clock_seed), std::cout);
+  Platform platform(window->backend(), std::move(files), Random(options.seed, clock_seed),
+                    std::cout);
   start_first_screen(platform, config, first);
-  SdlLoopWindow loop_window(*window);
+  WindowSettingsKeeper settings(platform.files(), saved);
+  SdlLoopWindow loop_window(*window, &settings);
   WindowLoop loop(platform, loop_window);
-  if (!options.script) return loop.run(nullptr, nullptr);
-  sdl::SdlWindow* waker = window.get();
-  LineQueue lines(script_fd, script_fd > 0, [waker] { waker->wake(); });
-  ScriptRunner runner(platform, loop, config.describe_state);
-  runner.set_change_scene(config.change_scene);
-  return loop.run(&runner, &lines);
+  int status = 0;
+  if (!options.script) {
+    status = loop.run(nullptr, nullptr);
+  } else {
+    sdl::SdlWindow* waker = window.get();
+    LineQueue lines(script_fd, script_fd > 0, [waker] { waker->wake(); });
+    ScriptRunner runner(platform, loop, config.describe_state);
+    runner.set_change_scene(config.change_scene);
+    status = loop.run(&runner, &lines);
+  }
+  settings.flush(window->state());
+  return status;
 }
 
 }  // namespace

@@ -88,6 +88,23 @@ Result parse_key(const std::vector<std::string>& words) {
   return command;
 }
 
+Result parse_pad(const std::vector<std::string>& words) {
+  if (auto wrong = expect_words(words, 2); std::holds_alternative<std::string>(wrong)) return wrong;
+  ScriptCommand command;
+  command.kind = ScriptCommand::Kind::Pad;
+  if (words[1] == "connect") {
+    command.pad.action = PadCommand::Action::Connect;
+  } else if (words[1] == "disconnect") {
+    command.pad.action = PadCommand::Action::Disconnect;
+  } else if (const auto button = parse_pad_button(words[1])) {
+    command.pad.button = *button;
+  } else {
+    return "pad needs a, b, start, up, down, left, right, connect or disconnect, not " +
+           quoted_input(words[1]);
+  }
+  return command;
+}
+
 }  // namespace
 
 std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line) {
@@ -104,6 +121,7 @@ std::variant<ScriptCommand, std::string> parse_script_line(std::string_view line
   }
   if (name == "change_scene") return parse_change_scene(words);
   if (name == "key") return parse_key(words);
+  if (name == "pad") return parse_pad(words);
   const std::size_t arity = name == "click" ? 3 : (name == "wait" || name == "frames") ? 2 : 1;
   if (name != "wait" && name != "frames" && name != "click" && name != "state" && name != "quit") {
     return "unknown command " + quoted_input(name);

@@ -41,6 +41,59 @@ void ScriptLoop::key(KeyPress press) {
   }
 }
 
+void ScriptLoop::pad(const PadEvent& event, Micros now) {
+  std::vector<InputEvent> input;
+  pads_.take(event, now, input);
+  dispatch_pad_input(input);
+}
+
+void ScriptLoop::dispatch_pad_input(const std::vector<InputEvent>& input) {
+  for (const InputEvent& event : input) {
+    if (event.kind == InputEvent::Kind::Key) key(event.press);
+    if (event.kind == InputEvent::Kind::FocusLost) platform_.screens().focus_lost();
+  }
+}
+
+std::optional<std::string> ScriptLoop::scripted_pad(const PadCommand& command) {
+  using Action = PadCommand::Action;
+  if (command.action == Action::Connect && scripted_pad_plugged_) {
+    return "pad connect: the scripted controller is already connected";
+  }
+  if (command.action != Action::Connect && !scripted_pad_plugged_) {
+    return "pad " +
+           std::string(command.action == Action::Disconnect ? "disconnect"
+                                                            : pad_button_name(command.button)) +
+           ": no scripted controller is connected (pad connect first)";
+  }
+  if (auto failed = drive_scripted_pad(command)) return failed;
+  if (command.action != Action::Press) scripted_pad_plugged_ = command.action == Action::Connect;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptLoop::drive_scripted_pad(const PadCommand& command) {
+  // One id for the one scripted controller; a real pad never reaches a headless run.
+  constexpr int kScriptedPad = 0;
+  const Micros now = platform_.now();
+  switch (command.action) {
+    case PadCommand::Action::Connect:
+      pad({.kind = PadEvent::Kind::Connected, .pad = kScriptedPad}, now);
+      break;
+    case PadCommand::Action::Disconnect:
+      pad({.kind = PadEvent::Kind::Disconnected, .pad = kScriptedPad}, now);
+      break;
+    case PadCommand::Action::Press:
+      for (const bool down : {true, false}) {
+        pad({.kind = PadEvent::Kind::Button,
+             .pad = kScriptedPad,
+             .button = command.button,
+             .down = down},
+            now);
+      }
+      break;
+  }
+  return std::nullopt;
+}
+
 bool ScriptLoop::screenshot(const std::string& file) {
   DrawList frame;
   platform_.screens().draw(frame);
@@ -88,6 +141,9 @@ ScriptRunner::Outcome ScriptRunner::run_command(const ScriptCommand& command) {
       return Outcome::Continue;
     case Kind::Key:
       loop_.key(command.press);
+      return Outcome::Continue;
+    case Kind::Pad:
+      if (const auto failed = loop_.scripted_pad(command.pad)) return fail(*failed);
       return Outcome::Continue;
     case Kind::State:
       if (!platform_.print_line(build_state_line(platform_, describe_program_)

@@ -9,6 +9,7 @@
 #include "platform/app/script.h"
 #include "platform/app/script_reader.h"
 #include "platform/core/element.h"
+#include "platform/core/pad_input.h"
 #include "platform/core/screen_manager.h"
 
 namespace platform {
@@ -25,14 +26,28 @@ class ScriptLoop {
   void pointer(PointerEvent::Phase phase, Vec2 pos);
   /// A key press, as a person's: the window's own keys first, then the screens.
   void key(KeyPress press);
+  /// A gamepad's event at wall time `now`: its presses go on as keys, its going as a
+  /// focus lost.
+  void pad(const PadEvent& event, Micros now);
+  /// The script's `pad` command; a message when the script asked for the impossible.
+  std::optional<std::string> scripted_pad(const PadCommand& command);
   /// Draws the current frame and writes it as a PNG.
   bool screenshot(const std::string& file);
 
  protected:
   /// Headless there is no window to fill the display with.
   virtual void toggle_fullscreen() {}
+  /// Plugs, presses or unplugs the scripted controller. Headless its events go straight
+  /// to pad(); the window sends them through its own controller layer. A message on failure.
+  virtual std::optional<std::string> drive_scripted_pad(const PadCommand& command);
+  /// What PadInput made of pad events, dispatched.
+  void dispatch_pad_input(const std::vector<InputEvent>& input);
 
   Platform& platform_;
+  PadInput pads_;
+
+ private:
+  bool scripted_pad_plugged_ = false;
 };
 
 class ScriptRunner {

@@ -83,11 +83,16 @@ bool WindowLoop::dispatch(const std::vector<InputEvent>& events) {
       case InputEvent::Kind::Key:
         key(event.press);
         break;
+      case InputEvent::Kind::Pad:
+        pad(event.pad, window_.now());
+        break;
       case InputEvent::Kind::Hidden:
         minimised_ = true;
+        pads_.let_go();
         platform_.screens().focus_lost();
         break;
       case InputEvent::Kind::FocusLost:
+        pads_.let_go();
         platform_.screens().focus_lost();
         break;
       case InputEvent::Kind::Shown:
@@ -103,6 +108,21 @@ bool WindowLoop::dispatch(const std::vector<InputEvent>& events) {
     }
   }
   return true;
+}
+
+std::optional<std::string> WindowLoop::drive_scripted_pad(const PadCommand& command) {
+  std::vector<InputEvent> events;
+  auto failed = window_.drive_scripted_pad(command, events);
+  // What the controller layer reported is played at once, so the script's next line
+  // sees it, as it sees a key.
+  dispatch(events);
+  return failed;
+}
+
+void WindowLoop::repeat_pad() {
+  std::vector<InputEvent> repeats;
+  pads_.repeat(window_.now(), repeats);
+  dispatch_pad_input(repeats);
 }
 
 void WindowLoop::present() {
@@ -127,6 +147,7 @@ void WindowLoop::pace_or_idle() {
     const Micros due = std::min(platform_.screens().next_due(), kIdleCheckMicros);
     wake_at = std::max(wake_at, step_due_at(steps_ + steps_covering(due)));
     if (resume_at_ > now) wake_at = std::min(wake_at, resume_at_);
+    wake_at = std::min(wake_at, std::max(pads_.next_repeat(), now));
   }
   planned_ = wake_at;
   if (busy && vsync_ && !minimised_) return;  // present() has waited for the display
@@ -137,7 +158,8 @@ void WindowLoop::pace_or_idle() {
 //   1. the clock: time overslept beyond a few steps is dropped;
 //   2. the window's input is taken, but the steps due by now run first, script lines
 //      between them, so input lands at the step it belongs to;
-//   3. the input is dispatched, then script lines that were waiting on it;
+//   3. the input is dispatched, with the repeat of a pad's held direction, then script
+//      lines that were waiting on it;
 //   4. the picture is presented; a pass that took longer than a few steps (a stalled
 //      present, a dragged window) drops the rest;
 //   5. the loop waits for the next step (vsync, or a wait of its own without it), or,
@@ -156,6 +178,7 @@ int WindowLoop::run(ScriptRunner* runner, ScriptLines* lines) {
     window_.poll(events);
     if (const auto status = catch_up(now, runner, lines)) return *status;
     if (!dispatch(events)) return 0;
+    repeat_pad();
     if (runner != nullptr) {
       if (const auto status = feed_script(*runner, *lines)) return *status;
     }

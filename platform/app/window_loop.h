@@ -25,6 +25,7 @@ class WindowLoop : public ScriptLoop {
 
  protected:
   void toggle_fullscreen() override { window_.toggle_fullscreen(); }
+  std::optional<std::string> drive_scripted_pad(const PadCommand& command) override;
 
  private:
   bool script_busy() const;
@@ -36,6 +37,8 @@ class WindowLoop : public ScriptLoop {
   std::optional<int> catch_up(Micros now, ScriptRunner* runner, ScriptLines* lines);
   /// Dispatches the window's input; false when the window asks to close.
   bool dispatch(const std::vector<InputEvent>& events);
+  /// A held direction of a pad walks on, as a held arrow key does.
+  void repeat_pad();
   void present();
   void pace_or_idle();
   /// Wall time at which step `index` of this loop is due.

@@ -27,8 +27,12 @@ class Screen : public Element {
     (void)press;
     return false;
   }
-  /// The window lost the keyboard focus or was minimised: the player has turned away.
+  /// The window lost the keyboard focus or was minimised, or the gamepad in use was
+  /// unplugged: the player has turned away.
   virtual void on_focus_lost() {}
+  /// Where the focus shows first, at the first arrow or Enter while nothing holds it: the
+  /// element a player expects to start from. Nothing: the arrow enters from the view's edge.
+  virtual Element* first_focus() { return nullptr; }
   /// The visible rectangle has changed size since the screen was made or last told.
   virtual void on_viewport_changed(Vec2 viewport) { (void)viewport; }
   /// Adds the screen's own members to a state line ("level", "menu", ...).

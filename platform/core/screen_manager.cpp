@@ -101,6 +101,7 @@ bool ScreenManager::apply_pending() {
     platform_.events().add("screen " + path);
     changed = true;
     current_->start();
+    if (keys_in_use_) show_first_focus();
   }
   if (removals_pending_) sweep_removed();
   return changed;
@@ -251,6 +252,8 @@ void ScreenManager::viewport_changed() {
 
 void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
   if (!enter("pointer")) return;
+  // A player back on the mouse or the touch screen sees no ring on the next screen.
+  if (phase == PointerEvent::Phase::Press) keys_in_use_ = false;
   dispatch_pointer(phase, pos);
   busy_ = false;
 }
@@ -292,16 +295,29 @@ void ScreenManager::move_focus(Key arrow) {
   if (Element* next = nearest_in_direction(candidates, from, arrow)) focused_ = next;
 }
 
+bool ScreenManager::show_first_focus() {
+  Element* first = current_ ? current_->first_focus() : nullptr;
+  if (first == nullptr || !is_focusable(*first)) return false;
+  focused_ = first;
+  return true;
+}
+
 void ScreenManager::key(KeyPress press) {
   if (!enter("key")) return;
   const bool taken = current_ && current_->on_key(press);
   apply_pending();
-  if (taken || press.alt) {
-    // Nothing more: the screen kept it, or no key with Alt moves or presses anything.
-  } else if (is_arrow(press.key)) {
+  const bool steers = is_arrow(press.key) || press.key == Key::Return || press.key == Key::Space;
+  if (steers && !press.alt) keys_in_use_ = true;
+  // Without a ring on screen a press would move or press something the player cannot see;
+  // a focus stranded under a panel still marks the way for an arrow, but not for Enter.
+  const bool unseen = focused_ == nullptr || (!is_arrow(press.key) && !is_focusable(*focused_));
+  // Nothing more when the screen kept it, or for a key with Alt, which moves or presses
+  // nothing; and the first press only shows where the player stands.
+  const bool done = taken || press.alt || (steers && unseen && show_first_focus());
+  if (!done && is_arrow(press.key)) {
     move_focus(press.key);
-  } else if ((press.key == Key::Return || press.key == Key::Space) && focused_ != nullptr &&
-             is_focusable(*focused_)) {
+  } else if (!done && (press.key == Key::Return || press.key == Key::Space) &&
+             focused_ != nullptr && is_focusable(*focused_)) {
     const Vec2 centre = focused_->screen_rect().centre();
     dispatch_pointer(PointerEvent::Phase::Press, centre);
     dispatch_pointer(PointerEvent::Phase::Release, centre);

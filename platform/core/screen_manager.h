@@ -60,10 +60,11 @@ class ScreenManager {
   void mark_input_handled();
 
   /// A key press. The screen's on_key sees it first; then the arrows move the focus, and
-  /// Enter or Space press and release the pointer at the focused element's centre.
+  /// Enter or Space press and release the pointer at the focused element's centre. While
+  /// nothing holds the focus, the first of them only shows it, on the screen's first_focus().
   /// Like pointer(), refused inside a handler.
   void key(KeyPress press);
-  /// The window lost the keyboard focus or was minimised.
+  /// The window lost the keyboard focus or was minimised, or the gamepad in use went.
   void focus_lost();
   /// Where the pointer hovers, or nothing once it has left the window.
   void pointer_moved(std::optional<Vec2> pos) { pointer_at_ = pos; }
@@ -95,6 +96,8 @@ class ScreenManager {
   void dispatch_pointer(PointerEvent::Phase phase, Vec2 pos);
   std::vector<Element*> focusable() const;
   void move_focus(Key arrow);
+  /// Puts the focus on the screen's first_focus(); false when that cannot take it.
+  bool show_first_focus();
 
   Platform& platform_;
   std::map<std::string, Factory> factories_;
@@ -107,6 +110,7 @@ class ScreenManager {
   PointerEvent* dispatching_ = nullptr;
   std::vector<Element*> pressed_;
   Element* focused_ = nullptr;
+  bool keys_in_use_ = false;  // the player steers by keys or pad: a new screen shows the focus
   std::optional<Vec2> pointer_at_;
   mutable const Element* hovered_ = nullptr;  // found while drawing, for the buttons to read
   mutable std::vector<Element*> scratch_;

@@ -104,7 +104,7 @@ TEST(LevelKeyboard, EscapeTwiceGoesBackToPlayAndTheCountdownGoesOn) {
 
 TEST(LevelKeyboard, ArrowsAndEnterPlayTheBoardAndOnlyThePanelWhilePaused) {
   GameHarness game;
-  key(game, "Right");  // enters at the left: the upper left card
+  key(game, "Right");  // shows the ring on the first card
   key(game, "Return");
   game.frames(20);
   ASSERT_EQ(game.level().opened().size(), 1U);
@@ -119,6 +119,49 @@ TEST(LevelKeyboard, ArrowsAndEnterPlayTheBoardAndOnlyThePanelWhilePaused) {
   EXPECT_EQ(focused->path(), "pause/Resume");
   key(game, "space");
   EXPECT_FALSE(game.level().paused);
+}
+
+TEST(LevelKeyboard, TheFirstKeyShowsTheRingWhereThePlayerExpectsItAndDoesNothingElse) {
+  using Setup = std::function<void(GameHarness&)>;
+  const Setup fresh = [](GameHarness&) {};
+  const Setup paused = [](GameHarness& game) {
+    game.release("Pause");
+    game.frames(60);
+  };
+  const Setup over = [](GameHarness& game) { game.frames(31 * platform::kFrameHz); };
+  struct Case {
+    const char* what;
+    Setup setup;
+    std::string focus;
+  };
+  const std::vector<Case> cases = {
+      {"a fresh board", fresh, "card:0/Button"},
+      {"the pause panel", paused, "pause/Resume"},
+      {"the game over", over, "GameOver/Retry"},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"Left", "Right", "Up", "Down", "Return", "space"}) {
+      GameHarness game;
+      c.setup(game);
+      const bool was_paused = game.level().paused;
+      key(game, name);
+      game.frames(20);
+      const platform::Element* focused = game.screens().focused();
+      ASSERT_NE(focused, nullptr) << c.what << ", " << name;
+      EXPECT_EQ(focused->path(), c.focus) << c.what << ", " << name;
+      EXPECT_TRUE(game.level().opened().empty()) << c.what << ", " << name << " turned a card";
+      EXPECT_EQ(game.level().paused, was_paused) << c.what << ", " << name << " pressed a button";
+    }
+  }
+}
+
+TEST(LevelKeyboard, TheFirstKeyOnTheMenuShowsTheRingOnPlay) {
+  GameHarness game(test_support::WholeGame{});
+  game.open(game::kMainMenuPath);
+  key(game, "Return");
+  ASSERT_NE(game.screens().focused(), nullptr);
+  EXPECT_EQ(game.screens().focused()->path(), "Play");
+  EXPECT_EQ(game.screen().resource_path(), game::kMainMenuPath) << "Play was pressed unseen";
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ TEST(ScriptedPlay, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
       {"key\n", "script:1: key needs one argument"},
       {"key Enter\n", "script:1: key needs Escape, F11, Left, Right, Up, Down, Return or space"},
       {"key Left Right\n", "script:1: key needs one argument"},
+      {"pad\n", "script:1: pad needs one argument"},
+      {"pad select\n", "script:1: pad needs a, b, start, up, down, left, right, connect or"},
+      {"pad a\n", "script:1: pad a: no scripted controller is connected (pad connect first)"},
+      {"pad connect\npad connect\n", "script:2: pad connect: the scripted controller is already"},
+      {"pad connect\npad disconnect\npad disconnect\n",
+       "script:3: pad disconnect: no scripted controller is connected"},
       {"screenshot /nonexistent-dir/x.png\n", "script:1: cannot write screenshot"},
       {"change_scene\n", "script:1: change_scene needs a screen path"},
       {"change_scene a 1 2\n", "script:1: change_scene needs a screen path"},
@@ -102,6 +108,19 @@ TEST(ScriptedPlay, KeysMoveTheFocusAndReleaseWhatItHolds) {
   EXPECT_EQ(first["events"], Json::array({"screen test/Counter", "anim Anim pulse"}));
   EXPECT_EQ(Json::parse(lines[1])["events"], Json::array({"screen test/Counter"}))
       << "Up went on to Other, and space released it";
+}
+
+TEST(ScriptedPlay, APadMovesTheFocusAndPressesWhatItHoldsAsTheKeysDo) {
+  // The same moves as the keys above, on a pad: Start is Escape and not this screen's.
+  const auto result = run_program(
+      "memory-run-testbed", kHeadless,
+      "pad connect\npad right\npad a\npad start\nstate\npad up\npad a\npad disconnect\nstate\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = result.state_lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(Json::parse(lines[0])["events"],
+            Json::array({"screen test/Counter", "anim Anim pulse"}));
+  EXPECT_EQ(Json::parse(lines[1])["events"], Json::array({"screen test/Counter"}));
 }
 
 TEST(ScriptedPlay, BadCommandLinesExitWithStatusTwoAndDoNothingElse) {

@@ -8,41 +8,9 @@ bin_dir=$1
 shot_dir="$bin_dir/../screenshots"
 source "$(dirname "$0")/private_display.sh"
 make_work
-fail() {
-  echo "$1"
-  echo "--- stderr:"
-  cat "$work/err"
-  exit 1
-}
-
+source "$(dirname "$0")/game_window.sh"
 start_private_display
-open_window "^Memory Run$" "$bin_dir/memory-run" --data-dir "$work/data"
-
-# Asks for a state line and waits until it has been written.
-state_count=0
-state() {
-  state_count=$((state_count + 1))
-  echo "state" >&3
-  for _ in $(seq 100); do
-    [[ $(grep -c '^{' "$work/out" || true) -ge $state_count ]] && break
-    sleep 0.05
-  done
-  last_state=$(grep '^{' "$work/out" | sed -n "${state_count}p")
-  [[ -n "$last_state" ]] || fail "no state line came"
-}
-
-# Asks for state lines until the lines since the call match a bash regex, for 15 s at most;
-# the events of a state line are those since the one before, so all of them are searched.
-wait_for() {
-  local pattern=$1 what=$2 since=$state_count seen
-  for _ in $(seq 75); do
-    state
-    seen=$(grep '^{' "$work/out" | sed -n "$((since + 1)),\$p")
-    [[ "$seen" =~ $pattern ]] && return 0
-    sleep 0.2
-  done
-  fail "$what: $last_state"
-}
+open_game_window --data-dir "$work/data"
 
 # The centre of an element's hit area, "X Y", from the last state line's "rect".
 centre_of() {

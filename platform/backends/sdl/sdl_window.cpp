@@ -18,6 +18,7 @@
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_draw.h"
 #include "platform/backends/sdl/sdl_events.h"
+#include "platform/backends/sdl/sdl_gamepad.h"
 #include "platform/backends/sdl/sdl_handles.h"
 #include "platform/core/diagnostics.h"
 
@@ -60,6 +61,7 @@ class WindowBackend final : public Backend {
   }
   /// The window's pixels may no longer be the last frame's: the next present is whole.
   void redraw_all() { redraw_.forget(); }
+  bool presented() const { return presented_; }
 
   bool preload_image(const std::string& path) override;
   bool load_sound(const std::string& path) override { return audio_.load(path); }
@@ -166,7 +168,8 @@ bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
 
 class SdlWindowImpl final : public SdlWindow {
  public:
-  SdlWindowImpl(WindowPtr window, RendererPtr renderer, const std::filesystem::path& asset_root);
+  SdlWindowImpl(WindowPtr window, RendererPtr renderer, const std::filesystem::path& asset_root,
+                PixelSize normal_size);
   ~SdlWindowImpl() override;
 
   Backend& backend() override { return *backend_; }
@@ -176,9 +179,19 @@ class SdlWindowImpl final : public SdlWindow {
   Micros now() const override;
   bool vsync() const override { return vsync_; }
   void toggle_fullscreen() override;
+  WindowState state() const override;
+  std::optional<std::string> plug_virtual_pad(std::vector<InputEvent>& out) override {
+    return gamepads_.plug_virtual(out);
+  }
+  void set_virtual_pad_button(PadButton button, bool down, std::vector<InputEvent>& out) override {
+    gamepads_.set_virtual_button(button, down, out);
+  }
+  void unplug_virtual_pad(std::vector<InputEvent>& out) override { gamepads_.unplug_virtual(out); }
 
  private:
   void take(const SDL_Event& event, std::vector<InputEvent>& out);
+  /// Keeps the size the window has with its frame back, the one a restart returns to.
+  void remember_size();
 
   MediaLibraries libraries_;
   WindowPtr window_;
@@ -190,6 +203,8 @@ class SdlWindowImpl final : public SdlWindow {
   Uint64 ticks_per_second_ = SDL_GetPerformanceFrequency();
   // An event that wait_for_event() took off the queue to see it; poll() hands it on first.
   std::optional<SDL_Event> waited_;
+  SdlGamepads gamepads_;
+  PixelSize normal_size_;
 };
 
 Vec2 window_size(SDL_Window* window) {
@@ -200,12 +215,13 @@ Vec2 window_size(SDL_Window* window) {
 }
 
 SdlWindowImpl::SdlWindowImpl(WindowPtr window, RendererPtr renderer,
-                             const std::filesystem::path& asset_root)
+                             const std::filesystem::path& asset_root, PixelSize normal_size)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
       backend_(
           std::make_unique<WindowBackend>(renderer_.get(), asset_root, window_size(window_.get()))),
-      wake_event_(SDL_RegisterEvents(1)) {
+      wake_event_(SDL_RegisterEvents(1)),
+      normal_size_(normal_size) {
   SDL_RendererInfo info{};
   // The software renderer reports vsync when asked for it, but its present never waits.
   vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
@@ -218,6 +234,7 @@ SdlWindowImpl::~SdlWindowImpl() {
   // Gone from the screen first: what follows talks to the X server and the sound system.
   SDL_HideWindow(window_.get());
   keep_libraries_for_leak_check();
+  gamepads_.stop();
   // Textures and audio before their renderer and subsystems, the window last of SDL.
   backend_.reset();
   renderer_.reset();
@@ -227,6 +244,8 @@ SdlWindowImpl::~SdlWindowImpl() {
 }
 
 void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
+  if (gamepads_.take(event, out)) return;
+  if (event.type == SDL_WINDOWEVENT) remember_size();
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
     backend_->set_viewport(
         {static_cast<double>(event.window.data1), static_cast<double>(event.window.data2)});
@@ -242,6 +261,8 @@ void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
 }
 
 void SdlWindowImpl::poll(std::vector<InputEvent>& out) {
+  // Not before: finding the pads would only delay the first frame.
+  if (!gamepads_.started() && backend_->presented()) gamepads_.start();
   if (waited_) take(*std::exchange(waited_, std::nullopt), out);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) take(event, out);
@@ -252,6 +273,10 @@ void SdlWindowImpl::wait_for_event(Micros timeout) {
   // Rounded up: waking a little early would only spin on a timer that is not yet due.
   const Micros ms = timeout / 1000 + (timeout % 1000 != 0 ? 1 : 0);
   const int wait_ms = ms >= INT_MAX ? -1 : static_cast<int>(ms);
+  if (gamepads_.any_open()) {
+    waited_ = gamepads_.wait_for_event(wait_ms);
+    return;
+  }
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, wait_ms) != 0) waited_ = event;
 }
@@ -273,6 +298,18 @@ void SdlWindowImpl::toggle_fullscreen() {
   if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     platform::warn(platform::formatted("cannot toggle fullscreen: %s", SDL_GetError()));
   }
+}
+
+void SdlWindowImpl::remember_size() {
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) return;
+  SDL_GetWindowSize(window_.get(), &normal_size_.width, &normal_size_.height);
+}
+
+WindowState SdlWindowImpl::state() const {
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  return {normal_size_, (flags & SDL_WINDOW_MAXIMIZED) != 0,
+          (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0};
 }
 
 Micros SdlWindowImpl::now() const {
@@ -333,6 +370,16 @@ void choose_renderer() {
 // thread that could read the environment.
 void skip_compose_table() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
 
+// The usable area of every display, and of the one a centred window opens on (the first).
+PixelSize fit_to_this_desktop(PixelSize size) {
+  std::vector<PixelSize> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(i, &area) == 0) displays.push_back({area.w, area.h});
+  }
+  return fit_to_displays(size, displays, displays.empty() ? PixelSize{} : displays.front());
+}
+
 RendererPtr create_renderer(SDL_Window* window) {
   // Index -1 lets SDL choose, and honours SDL_RENDER_DRIVER / SDL_HINT_RENDER_DRIVER.
   RendererPtr renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)};
@@ -345,7 +392,7 @@ RendererPtr create_renderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const WindowState& start,
                                            const std::filesystem::path& asset_root,
                                            std::string& error) {
   skip_unreachable_wayland();
@@ -363,9 +410,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
   }
   // A click that focuses the window is also a click in the game.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const PixelSize size = fit_to_this_desktop(start.size);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (start.maximised ? SDL_WINDOW_MAXIMIZED : 0) |
+                       (start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   WindowPtr window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    static_cast<int>(size.x), static_cast<int>(size.y),
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)};
+                                    size.width, size.height, flags)};
   RendererPtr renderer = window ? create_renderer(window.get()) : nullptr;
   if (!renderer) {
     error = std::string(window ? "no renderer: " : "cannot open a window: ") + SDL_GetError();
@@ -373,7 +423,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size,
     SDL_QuitSubSystem(kVideoSubsystems);
     return nullptr;
   }
-  return std::make_unique<SdlWindowImpl>(std::move(window), std::move(renderer), asset_root);
+  return std::make_unique<SdlWindowImpl>(std::move(window), std::move(renderer), asset_root, size);
 }
 
 }  // namespace platform::sdl

@@ -3,12 +3,14 @@
 // plus the event pump and the wall clock that the windowed loop needs.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/backend.h"
 #include "platform/core/input_event.h"
 #include "platform/core/time.h"
+#include "platform/core/window_state.h"
 
 namespace platform::sdl {
 
@@ -16,9 +18,11 @@ class SdlWindow {
  public:
   virtual ~SdlWindow() = default;
 
-  /// Opens a resizable window; nullptr with a one-line reason in `error` when there is no
-  /// display (or SDL cannot start). Audio opens lazily; without a device sounds are silent.
-  static std::unique_ptr<SdlWindow> open(const std::string& title, Vec2 size,
+  /// Opens a resizable window as `start` says, its size fitted to the displays; nullptr
+  /// with a one-line reason in `error` when there is no display (or SDL cannot start).
+  /// Audio opens lazily; without a device sounds are silent. Gamepads are looked for once
+  /// the first frame is up.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, const WindowState& start,
                                          const std::filesystem::path& asset_root,
                                          std::string& error);
 
@@ -35,6 +39,14 @@ class SdlWindow {
   virtual bool vsync() const = 0;
   /// Fills the desktop with the window, or gives it back its frame.
   virtual void toggle_fullscreen() = 0;
+  /// The window's size and state now, as the next start should open it.
+  virtual WindowState state() const = 0;
+  /// The virtual controller of scripted play, plugged, pressed and unplugged through SDL's
+  /// controller layer; what that layer reported back is appended to `out`.
+  virtual std::optional<std::string> plug_virtual_pad(std::vector<InputEvent>& out) = 0;
+  virtual void set_virtual_pad_button(PadButton button, bool down,
+                                      std::vector<InputEvent>& out) = 0;
+  virtual void unplug_virtual_pad(std::vector<InputEvent>& out) = 0;
   /// The window's id as the X server knows it is not needed; its title is what tests find.
 };
 
