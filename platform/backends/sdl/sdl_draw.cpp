@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/surface_blend.h"
+#include "platform/backends/sdl/surface_stretch.h"
 
 namespace platform::sdl {
 namespace {
@@ -95,11 +96,48 @@ bool paints_opaquely(SDL_Texture* texture, double alpha) {
          !SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
+// A picture drawn larger than it is held, in both directions, into the software target:
+// our own sampling, which a clip does not change. Anything else goes through SDL.
+bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect& rect) {
+  int width = 0;
+  int height = 0;
+  return caches.target != nullptr && texture != nullptr &&
+         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && rect.w > width &&
+         rect.h > height;
+}
+
+bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
+                      const DrawImage& command) {
+  PixelSource source;
+  Uint32 format = 0;
+  void* pixels = nullptr;
+  if (SDL_QueryTexture(texture, &format, nullptr, &source.width, &source.height) != 0 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &source.pitch) != 0) {
+    return false;
+  }
+  source.pixels = pixels;
+  source.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+  SDL_Rect clip{0, 0, caches.target->w, caches.target->h};
+  if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+  SDL_RenderFlush(renderer);
+  const Rect& r = command.rect;
+  const SDL_FRect place{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                        static_cast<float>(r.h)};
+  const bool drawn =
+      stretch_into(source, caches.target, place, clip, scaled_alpha(255, command.alpha));
+  SDL_UnlockTexture(texture);
+  return drawn;
+}
+
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
   SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
   if (texture == nullptr) {
     draw_placeholder(renderer, caches.target, command.rect, command.alpha);
+    return;
+  }
+  if (stretched_by_us(caches, texture, command.rect) &&
+      stretch_directly(renderer, caches, texture, command)) {
     return;
   }
   const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),
@@ -172,7 +210,8 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
     return result;  // the placeholder: rects and lines, clipped exactly
   }
-  result.stretched = width != static_cast<int>(r.w) || height != static_cast<int>(r.h);
+  result.stretched = (width != static_cast<int>(r.w) || height != static_cast<int>(r.h)) &&
+                     !stretched_by_us(caches, texture, r);
   return result;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/backends/sdl/frame_probe.h"
 #include "platform/backends/sdl/leak_check.h"
 #include "platform/backends/sdl/media_libraries.h"
 #include "platform/backends/sdl/page_warmer.h"
@@ -59,6 +60,7 @@ class WindowBackend final : public Backend {
   }
   /// The window's pixels may no longer be the last frame's: the next present is whole.
   void redraw_all() { redraw_.forget(); }
+  FrameProbe& probe() { return probe_; }
 
   bool preload_image(const std::string& path) override;
   bool load_sound(const std::string& path) override { return audio_.load(path); }
@@ -83,6 +85,7 @@ class WindowBackend final : public Backend {
   Vec2 viewport_;
   bool presented_ = false;
   PageWarmer warmer_;  // done by the end of the first present
+  FrameProbe probe_;
   std::vector<std::string> deferred_preloads_;
   // The start-up benchmark's probe: when MEMORY_RUN_REPORT_FIRST_FRAME is set, the wall
   // time of the first present goes to stderr, to be set against the time of exec.
@@ -113,6 +116,7 @@ void WindowBackend::present(const DrawList& frame) {
     draw_frame(renderer_, caches_, frame, pixel_scale());
     SDL_RenderPresent(renderer_);
   }
+  probe_.frame_done();
   if (presented_) return;
   presented_ = true;
   warmer_.finish();
@@ -128,11 +132,12 @@ void WindowBackend::present_changes(const DrawList& frame) {
   if (surface != window_surface_) redraw_.forget();
   window_surface_ = surface;
   caches_.target = surface;  // fetched anew each frame: a resize frees the old one
-  const SDL_Rect area = redraw_.draw(renderer_, caches_, frame, pixel_scale());
-  if (area.w <= 0 || area.h <= 0) return;
+  const std::vector<SDL_Rect> areas = redraw_.draw(renderer_, caches_, frame, pixel_scale());
+  if (areas.empty()) return;
   SDL_RenderFlush(renderer_);
-  // Only the changed rectangle goes to the display; the rest is already there.
-  if (SDL_UpdateWindowSurfaceRects(window, &area, 1) != 0) SDL_RenderPresent(renderer_);
+  // Only the changed rectangles go to the display; the rest is already there.
+  if (SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) != 0)
+    SDL_RenderPresent(renderer_);
 }
 
 void WindowBackend::report_first_frame() {
@@ -240,7 +245,9 @@ void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
   if (auto input = to_input_event(event, backend_->viewport())) out.push_back(*input);
 }
 
+// A pass of the loop starts by taking the input; its present ends it.
 void SdlWindowImpl::poll(std::vector<InputEvent>& out) {
+  backend_->probe().pass_started();
   if (waited_) take(*std::exchange(waited_, std::nullopt), out);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) take(event, out);
