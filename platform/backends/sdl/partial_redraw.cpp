@@ -48,6 +48,26 @@ void add(std::vector<SDL_Rect>& rects, SDL_Rect rect) {
   rects.push_back(rect);
 }
 
+// Joins the two rectangles that one covering both costs the least extra to draw.
+void join_cheapest(std::vector<SDL_Rect>& rects) {
+  std::size_t best_a = 0;
+  std::size_t best_b = 1;
+  long long best_extra = -1;
+  for (std::size_t a = 0; a < rects.size(); ++a) {
+    for (std::size_t b = a + 1; b < rects.size(); ++b) {
+      const long long extra = area(united(rects[a], rects[b])) - area(rects[a]) - area(rects[b]);
+      if (best_extra >= 0 && extra >= best_extra) continue;
+      best_extra = extra;
+      best_a = a;
+      best_b = b;
+    }
+  }
+  const SDL_Rect both = united(rects[best_a], rects[best_b]);
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_a));
+  add(rects, both);
+}
+
 // Grows `area` until every stretched picture it touches lies wholly inside it: a stretched
 // copy cut by the clip would be sampled a little off, leaving a seam at the clip's edge.
 SDL_Rect whole_stretched(SDL_Rect area, const std::vector<Footprint>& footprints) {
@@ -129,11 +149,7 @@ std::vector<SDL_Rect> PartialRedraw::draw(SDL_Renderer* renderer, DrawCaches& ca
     rects.push_back(output);
   } else {
     std::vector<SDL_Rect> wanted = changed(frame, footprints);
-    if (wanted.size() > kMaxRects) {
-      SDL_Rect all{};
-      for (const SDL_Rect& each : wanted) all = united(all, each);
-      wanted = {all};
-    }
+    while (wanted.size() > kMaxRects) join_cheapest(wanted);
     for (const SDL_Rect& each : wanted) add(rects, whole_stretched(each, footprints));
     std::vector<SDL_Rect> clipped;
     for (const SDL_Rect& each : rects) {

@@ -76,26 +76,38 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
   std::vector<Tap> columns;
   columns.reserve(static_cast<std::size_t>(right - left));
   for (int x = left; x < right; ++x) columns.push_back(tap_for(x, place.x, x_scale, source.width));
+  // The source columns the taps reach; each target row first mixes its two source rows
+  // over them, so a target pixel then costs one mix of two neighbours.
+  const int lowest = columns.front().first;
+  const int highest = columns.back().second;
+  std::vector<std::uint32_t> mixed(static_cast<std::size_t>(highest - lowest + 1));
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
   const bool plain = source.opaque && alpha == 255;
   const auto* base = static_cast<const std::uint8_t*>(source.pixels);
+  Tap last_row{-1, -1, 0};
   for (int y = top; y < bottom; ++y) {
     const Tap row = tap_for(y, place.y, y_scale, source.height);
-    const auto* upper = reinterpret_cast<const std::uint32_t*>(base + row.first * source.pitch);
-    const auto* lower = reinterpret_cast<const std::uint32_t*>(base + row.second * source.pitch);
+    if (row.first != last_row.first || row.weight != last_row.weight) {
+      const auto* upper = reinterpret_cast<const std::uint32_t*>(base + row.first * source.pitch);
+      const auto* lower = reinterpret_cast<const std::uint32_t*>(base + row.second * source.pitch);
+      for (int x = lowest; x <= highest; ++x)
+        mixed[static_cast<std::size_t>(x - lowest)] = mix(upper[x], lower[x], row.weight);
+      last_row = row;
+    }
+    const std::uint32_t* from = mixed.data() - lowest;
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * target->pitch) +
                 left;
-    for (const Tap& column : columns) {
-      const std::uint32_t above =
-          mix(mix(upper[column.first], upper[column.second], column.weight),
-              mix(lower[column.first], lower[column.second], column.weight), row.weight);
-      if (plain) {
-        *out = above | 0xff000000u;
-      } else {
-        const std::uint32_t own = source.opaque ? 255 : above >> 24;
-        *out = over(*out, above, by_255(own * alpha));
+    if (plain) {
+      for (const Tap& column : columns) {
+        *out++ = mix(from[column.first], from[column.second], column.weight) | 0xff000000u;
       }
+      continue;
+    }
+    for (const Tap& column : columns) {
+      const std::uint32_t above = mix(from[column.first], from[column.second], column.weight);
+      const std::uint32_t own = source.opaque ? 255 : above >> 24;
+      *out = over(*out, above, by_255(own * alpha));
       ++out;
     }
   }
