@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -148,24 +149,17 @@ void WindowBackend::report_first_frame() {
                static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
 }
 
-// Reads back what was drawn before presenting it, so the file is the frame on screen.
+// Encoded from what was drawn, before presenting it, so the file is the frame on screen;
+// row by row, so a screenshot at 4K costs a band of rows, not copies of the frame.
 bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
   caches_.target = partial_ ? SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_)) : nullptr;
   draw_frame(renderer_, caches_, frame, pixel_scale());
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const SurfacePtr surface{
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
-  const bool read = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                    surface->pixels, surface->pitch) == 0;
+  const bool written = write_png(renderer_, file);
+  const int why = errno;
   SDL_RenderPresent(renderer_);
   redraw_.forget();  // drawn whole, past the record of what the window shows
-  if (!read) {
-    std::fprintf(stderr, "memory-run: cannot read the window back: %s\n", SDL_GetError());
-    return false;
-  }
-  return write_png(surface.get(), file);
+  errno = why;
+  return written;
 }
 
 class SdlWindowImpl final : public SdlWindow {
