@@ -11,6 +11,11 @@
 namespace platform::sdl {
 namespace {
 
+// The whole pixels a picture drawn over `rect` reaches.
+DrawnSize drawn_size(const Rect& rect) {
+  return {static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
+}
+
 // What a missing image shows in its place: loud enough to be noticed in any screenshot.
 constexpr SDL_Color kPlaceholderFill{255, 0, 255, 255};
 constexpr SDL_Color kPlaceholderMark{20, 20, 20, 255};
@@ -131,7 +136,8 @@ bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* t
 
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
-  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
+  SDL_Texture* texture =
+      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect));
   if (texture == nullptr) {
     draw_placeholder(renderer, caches.target, command.rect, command.alpha);
     return;
@@ -204,7 +210,8 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
   const int right = static_cast<int>(std::ceil(r.x + r.w)) + 1;
   const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
   Footprint result{{left, top, std::max(0, right - left), std::max(0, bottom - top)}};
-  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
+  SDL_Texture* texture =
+      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect));
   int width = 0;
   int height = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
@@ -239,7 +246,9 @@ bool hides(SDL_Renderer*, DrawCaches&, const DrawRect& command, const SDL_Rect& 
 bool hides(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command,
            const SDL_Rect& target) {
   return command.alpha >= 1 && holds(command.rect, target) &&
-         paints_opaquely(caches.images.get(renderer, command.path, command.tint), command.alpha);
+         paints_opaquely(
+             caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect)),
+             command.alpha);
 }
 
 bool hides(SDL_Renderer*, DrawCaches&, const DrawText&, const SDL_Rect&) { return false; }

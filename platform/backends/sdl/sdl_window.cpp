@@ -64,6 +64,7 @@ class WindowBackend final : public Backend {
   FrameProbe& probe() { return probe_; }
 
   bool preload_image(const std::string& path) override;
+  void screen_closed() override { caches_.drop_textures(); }
   bool load_sound(const std::string& path) override { return audio_.load(path); }
   void play_sound(const std::string& path) override { audio_.play(path); }
   void present(const DrawList& frame) override;
@@ -93,11 +94,11 @@ class WindowBackend final : public Backend {
   bool report_first_frame_ = std::getenv("MEMORY_RUN_REPORT_FIRST_FRAME") != nullptr;
 };
 
-// Until the first frame is up, a preload only checks that the file is there: the first
-// screen's own images decode as it draws them, and what it merely preloads (a level's
-// twelve faces, of which none shows yet) decodes right after, before the next frame.
+// A preload reads the picture's header, so a bad file is told at once; its pixels are
+// decoded when it is first drawn, at the size drawn. Until the first frame is up, even the
+// header waits: a preload only checks that the file is there.
 bool WindowBackend::preload_image(const std::string& path) {
-  if (presented_) return caches_.images.preload(renderer_, path);
+  if (presented_) return caches_.images.preload(path);
   deferred_preloads_.push_back(path);
   std::error_code error;
   return std::filesystem::is_regular_file(asset_root_ / path, error);
@@ -122,7 +123,7 @@ void WindowBackend::present(const DrawList& frame) {
   presented_ = true;
   warmer_.finish();
   if (report_first_frame_) report_first_frame();
-  for (const std::string& path : deferred_preloads_) caches_.images.preload(renderer_, path);
+  for (const std::string& path : deferred_preloads_) caches_.images.preload(path);
   deferred_preloads_ = {};
 }
 
