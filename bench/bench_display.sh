@@ -1,7 +1,8 @@
 # Sourced by the window benchmarks: a private X server and, when pulseaudio is installed,
 # a private PulseAudio on a null sink, so the sound server's share is counted as a desktop
 # would pay it. Sets `work` (a scratch folder, removed at exit), `pids` (killed at exit),
-# `xvfb_pid`, `server_pid` (empty without a sound server) and `sound` (a description).
+# `xvfb_pid`, `server_pid` (empty without a sound server) and `sound` (a description);
+# gives micros, cpu_ns PID and status_field PID KEY.
 #
 #   source bench/bench_display.sh; start_display 1280x800x24
 work=$(mktemp -d)
@@ -12,6 +13,18 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+micros() { local t=$EPOCHREALTIME; echo "${t/./}"; }  # forks when used as $(micros)
+# CPU time of every live thread of a process, in nanoseconds.
+cpu_ns() {
+  local total=0 task run
+  for task in /proc/"$1"/task/*/schedstat; do
+    read -r run _ <"$task" 2>/dev/null || continue
+    total=$((total + run))
+  done
+  echo "$total"
+}
+status_field() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
 start_display() {
   # A display number no one else uses: the first free one from 120 up.

@@ -16,16 +16,6 @@ here=$(dirname "$0")
 source "$here/bench_display.sh"
 start_display 3840x2160x24
 
-micros() { local t=$EPOCHREALTIME; echo "${t/./}"; }
-cpu_ns() {  # CPU time of every live thread of a process, in nanoseconds
-  local total=0 task run
-  for task in /proc/"$1"/task/*/schedstat; do
-    read -r run _ <"$task" 2>/dev/null || continue
-    total=$((total + run))
-  done
-  echo "$total"
-}
-status_kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 both_ns() { echo $(($(cpu_ns "$game") + $(cpu_ns "$xvfb_pid"))); }
 percent() { echo "scale=3; ($2 - $1) / ($4 - $3) / 10" | bc; }  # ns over micros, as %
 
@@ -56,7 +46,6 @@ wall_ms() {
 
 run_size() {
   size=$1
-  local w=${size%x*} h=${size#*x}
   rm -f "$work/frames.$size"
   coproc GAME {
     MEMORY_RUN_FRAME_LOG="$work/frames.$size" MEMORY_RUN_REPORT_FIRST_FRAME=1 \
@@ -100,19 +89,20 @@ run_size() {
   over[$size]=$(percent "$c0" "$c1" "$t0" "$t1")
   send "release GameOver/Retry"
   wait_for '.level != null and ([.cards[].can_control] | all) and (.elements.GameOver.visible | not)'
-  peak[$size]=$(echo "scale=1; $(status_kib "$game" VmHWM) / 1024" | bc)
+  peak[$size]=$(echo "scale=1; $(status_field "$game" VmHWM) / 1024" | bc)
 
   # The screenshot's own share of the peak: the peak is reset to what is held now.
   echo 5 >"/proc/$game/clear_refs"
   local before
-  before=$(status_kib "$game" VmHWM)
+  before=$(status_field "$game" VmHWM)
   send "screenshot $work/shot.$size.png"
   state
-  shot[$size]=$(echo "scale=1; ($(status_kib "$game" VmHWM) - $before) / 1024" | bc)
+  shot[$size]=$(echo "scale=1; ($(status_field "$game" VmHWM) - $before) / 1024" | bc)
   send quit
   wait "$game" 2>/dev/null || true
 }
 
+# shellcheck disable=SC2034  # read through the namerefs of each()
 declare -A countdown finds frame_ms p50 p99 over peak shot
 for size in "${sizes[@]}"; do run_size "$size"; done
 
@@ -131,7 +121,6 @@ each() { local -n of=$1; local out=() s; for s in "${sizes[@]}"; do out+=("${of[
   row "peak RSS, menu..Retry (MiB)" $(each peak) "<=20/80"
   row "screenshot adds to the peak (MiB)" $(each shot) "4K<=8"
 }
-first=${sizes[0]}
 if [[ " ${sizes[*]} " == *" 1280x720 "* && " ${sizes[*]} " == *" 3840x2160 "* ]]; then
   echo "CPU per frame, 3840x2160 / 1280x720: $(echo "scale=1; ${frame_ms[3840x2160]} / ${frame_ms[1280x720]}" | bc)x (target <= 9x)"
 fi
@@ -139,4 +128,3 @@ if grep -hv 'first frame presented' "$work"/err.* | grep -q .; then
   echo "the game's stderr:"
   grep -hv 'first frame presented' "$work"/err.* | sort | uniq -c
 fi
-: "$first"
