@@ -4,6 +4,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_KILLS ?= 10000
 SOAK_HOURS ?= 24
+SOAK_SHARED_STEPS ?= 20000
 .PHONY: deps run test sanitize bench format build package fresh-check fuzz soak
 
 deps:
@@ -41,6 +42,7 @@ fuzz: build
 # The long forms of the soak tests that `make test` runs briefly.
 soak: build
 	./build/release/bin/memory-run-kill-test $(SOAK_KILLS)
+	./build/release/bin/memory-run-shared-soak $(SOAK_SHARED_STEPS)
 	./build/release/bin/memory-run-soak $(SOAK_HOURS)
 
 bench: build

@@ -6,14 +6,21 @@
 #include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level.h"
 #include "platform/core/platform.h"
+#include "platform/core/translate.h"
 
 namespace game {
 namespace {
 
+using platform::tr;
+using platform::tr_noop;
 using platform::Vec2;
 
-constexpr std::array<const char*, 3> kModes = {"easy", "medium", "hard"};
-constexpr std::array<const char*, 5> kMaps = {"forest", "lava", "water", "ice", "air"};
+// Identity in the fields and the state line; translated only where shown.
+// TRANSLATORS: the difficulties, shown in the menu's selector and beside the records.
+constexpr std::array<const char*, 3> kModes = {tr_noop("easy"), tr_noop("medium"), tr_noop("hard")};
+// TRANSLATORS: the maps: each is a world with a card set of its own.
+constexpr std::array<const char*, 5> kMaps = {tr_noop("forest"), tr_noop("lava"), tr_noop("water"),
+                                              tr_noop("ice"), tr_noop("air")};
 
 std::string centred(const std::string& text) { return "[center]" + text + "[center]"; }
 
@@ -29,17 +36,17 @@ void MainMenu::on_viewport_changed(Vec2 viewport) { lay_out(viewport); }
 
 void MainMenu::start() {
   load_score();
-  mode_text_->text = centred("easy");
-  map_text_->text = centred("forest");
+  mode_text_->text = centred(tr("easy"));
+  map_text_->text = centred(tr("forest"));
   show_map();
   high_score_easy_->text = centred(std::to_string(easy_highscore));
   high_score_medium_->text = centred(std::to_string(medium_highscore));
   high_score_hard_->text = centred(std::to_string(hard_highscore));
   if (global_.audio == kAudioOn) {
-    audio_text_->text = centred("Audio: On");
+    audio_text_->text = centred(tr("Audio: On"));
     audio_click = 0;
   } else if (global_.audio == kAudioOff) {
-    audio_text_->text = centred("Audio: Off");
+    audio_text_->text = centred(tr("Audio: Off"));
     audio_click = 1;
   }
 }
@@ -57,14 +64,14 @@ void MainMenu::load_score() {
 void MainMenu::on_mode() {
   ++click_count_1;
   mode = kModes[static_cast<std::size_t>(click_count_1 - 1)];
-  mode_text_->text = centred(mode);
+  mode_text_->text = centred(tr(mode.c_str()));
   if (click_count_1 >= static_cast<int>(kModes.size())) click_count_1 = 0;
 }
 
 void MainMenu::on_map() {
   ++click_count_2;
   map = kMaps[static_cast<std::size_t>(click_count_2 - 1)];
-  map_text_->text = centred(map);
+  map_text_->text = centred(tr(map.c_str()));
   show_map();
   if (click_count_2 >= static_cast<int>(kMaps.size())) click_count_2 = 0;
 }
@@ -75,11 +82,13 @@ void MainMenu::on_settings() {
   if (audio_click == 1) {
     global_.audio = kAudioOff;
     fade_->play("fade");
-    audio_text_->text = centred("Audio: Off");
+    audio_text_->text = centred(tr("Audio: Off"));
   } else if (audio_click == 2) {
     global_.audio = kAudioOn;
     fade_->play("fade");
-    audio_text_->text = centred("Audio: on");
+    // TRANSLATORS: the sound switched back on; the game has always written "on" small
+    // here and "On" at the start. Translate both alike if your language has no such case.
+    audio_text_->text = centred(tr("Audio: on"));
   }
   if (audio_click >= 2) audio_click = 0;
 }

@@ -1,6 +1,6 @@
 // The menu's elements and where they stand. Everything but the backdrop is drawn on a
-// 940x620 plan and scaled as one to fit the view (never up), centred: scaled elements draw
-// their text at the scaled size, so it stays crisp at any window size.
+// 940x620 plan and scaled as one to fit the view, centred: scaled elements draw their text
+// at the scaled size, so it stays crisp at any window size.
 #include <algorithm>
 #include <array>
 
@@ -9,11 +9,13 @@
 #include "Game_world/scripts/level_look.h"
 #include "platform/core/button.h"
 #include "platform/core/panel.h"
+#include "platform/core/translate.h"
 
 namespace game {
 namespace {
 
 using platform::Color;
+using platform::tr;
 using platform::Vec2;
 
 constexpr Vec2 kPlan{940, 620};
@@ -78,13 +80,14 @@ void MainMenu::build() {
   constexpr double kLeft = 40;
   constexpr double kRight = 500;
   constexpr double kTop = 150;
-  add_label(*this, "ModeCaption", {400, 32}, {kLeft, kTop}, 22, "Difficulty").color =
+  add_label(*this, "ModeCaption", {400, 32}, {kLeft, kTop}, 22, tr("Difficulty")).color =
       look::kCaption;
   auto& mode_button = add_button("mode", {400, 64}, {kLeft, kTop + 34}, kSelector);
   mode_text_ = &add_label(mode_button, "mode_text", {400, 64}, {0, 0}, 32);
   mode_button.released.connect([this] { on_mode(); });
 
-  add_label(*this, "MapCaption", {400, 32}, {kLeft, kTop + 114}, 22, "Map").color = look::kCaption;
+  add_label(*this, "MapCaption", {400, 32}, {kLeft, kTop + 114}, 22, tr("Map")).color =
+      look::kCaption;
   auto& map_button = add_button("map", {400, 64}, {kLeft, kTop + 148}, kSelector);
   map_text_ = &add_label(map_button, "map_text", {400, 64}, {0, 0}, 32);
   map_button.released.connect([this] { on_map(); });
@@ -94,7 +97,7 @@ void MainMenu::build() {
     planned_.push_back({previews_[i], {kLeft + 110 + 64.0 * static_cast<double>(i), kTop + 226}});
   }
 
-  add_label(*this, "RecordsCaption", {400, 32}, {kRight, kTop}, 22, "Records").color =
+  add_label(*this, "RecordsCaption", {400, 32}, {kRight, kTop}, 22, tr("Records")).color =
       look::kCaption;
   const std::array<std::pair<const char*, platform::Label**>, 3> records = {{
       {"easy", &high_score_easy_},
@@ -105,7 +108,7 @@ void MainMenu::build() {
   for (const auto& [difficulty, label] : records) {
     const std::string name = std::string("highScore_") + difficulty;
     auto& row = add_panel(name, {400, 58}, {kRight, y}, kRow);
-    add_label(row, "caption", {200, 58}, {24, 0}, 26, difficulty).color = look::kCaption;
+    add_label(row, "caption", {200, 58}, {24, 0}, 26, tr(difficulty)).color = look::kCaption;
     *label = &add_label(row, name, {160, 58}, {220, 0}, 32);
     (*label)->color = kGold;
     y += 68;
@@ -114,12 +117,12 @@ void MainMenu::build() {
   auto& audio = add_panel("audio", {270, 72}, {kLeft, kTop + 348}, kRow);
   audio_text_ = &add_label(audio, "audioText", {270, 72}, {0, 0}, 28);
   auto& settings = add_button("settings", {118, 72}, {kLeft + 282, kTop + 348}, kSelector);
-  settings.text = "Sound";
+  settings.text = tr("Sound");
   settings.text_size_px = 24;
   settings.released.connect([this] { on_settings(); });
 
   auto& play = add_button("Play", {400, 84}, {kRight, kTop + 342}, look::kGo);
-  play.text = "Play";
+  play.text = tr("Play");
   play.text_size_px = 42;
   play.outline = {255, 255, 255, 200};
   play.released.connect([this] { on_play(); });
@@ -132,9 +135,12 @@ void MainMenu::lay_out(Vec2 viewport) {
   const platform::Rect shown = look::cover(viewport, artwork::kBackdropSize);
   backdrop_->position = {shown.x, shown.y};
   backdrop_->size = {shown.w, shown.h};
+  // A small window shrinks the plan to fit inside a margin; a large one grows it with the
+  // level screens, so the menu keeps its share of the view at every size above 1280x720.
   const double margin = 24;
-  const double scale =
-      std::min({1.0, (viewport.x - 2 * margin) / kPlan.x, (viewport.y - 2 * margin) / kPlan.y});
+  const double fit =
+      std::min((viewport.x - 2 * margin) / kPlan.x, (viewport.y - 2 * margin) / kPlan.y);
+  const double scale = fit < 1 ? fit : look::view_scale(viewport);
   const Vec2 origin{(viewport.x - kPlan.x * scale) / 2, (viewport.y - kPlan.y * scale) / 2};
   for (const auto& [element, at] : planned_) {
     element->position = {origin.x + at.x * scale, origin.y + at.y * scale};

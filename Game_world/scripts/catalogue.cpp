@@ -1,106 +1,110 @@
 #include "Game_world/scripts/catalogue.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "Game_world/scenes/main_menu.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/main.h"
 #include "platform/core/json.h"
+#include "platform/core/quoted_input.h"
+#include "platform/core/small_file.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Json;
+using platform::quoted_input;
 
 const std::set<std::string> kTraceTexts = {kTraceReadyScore, kTraceGlobal, kTraceNewHighscore,
                                            kTraceScore, kTraceGameOverScore};
 const std::set<std::string> kLevelMembers = {"mode", "map", "countdown_time", "record_key",
                                              "traces"};
 
-// A fault in one file: the message starts with the file's full path.
+// A fault in one file: the message starts with the file's full path, quoted.
 struct Reader {
   const fs::path& assets;
   std::string& error;
 
   bool fail(const std::string& file, const std::string& why) {
-    error = (assets / file).string() + ": " + why;
+    error = quoted_input((assets / file).string()) + ": " + why;
     return false;
   }
 
   bool read_json(const std::string& file, Json& out) {
-    std::ifstream in(assets / file, std::ios::binary);
-    if (!in) return fail(file, "missing or unreadable");
-    std::stringstream text;
-    text << in.rdbuf();
-    out = Json::parse(text.str(), nullptr, false);
+    // A level's data is a few hundred bytes: a FIFO, a device or a huge file in its place
+    // is refused before anything is read.
+    const platform::SmallFile read =
+        platform::read_small_file(assets / file, platform::kMaxDataFileBytes);
+    if (read.fault == platform::SmallFile::Fault::Missing) return fail(file, "missing");
+    if (!read.text) return fail(file, read.error);
+    out = Json::parse(*read.text, nullptr, false);
     if (out.is_discarded()) return fail(file, "not valid JSON");
     if (!out.is_object()) return fail(file, "not a JSON object");
     return true;
   }
 };
 
-std::string in_quotes(const std::string& text) { return "\"" + text + "\""; }
+// A value from a file, fit for a one-line message whatever it holds.
+std::string shown(const Json& value) {
+  return value.is_string() ? quoted_input(value.get<std::string>()) : value.dump();
+}
 
-// The shape of a level's data, before it is compared with what its place demands.
-bool parse_level(const Json& json, LevelConfig& config, std::string& why) {
+// The shape of a level's data, before it is compared with what its place demands; the
+// fault, or nothing.
+std::string parse_level(const Json& json, LevelConfig& config) {
   for (const auto& [key, value] : json.items()) {
-    if (!kLevelMembers.contains(key)) return why = "unknown member " + in_quotes(key), false;
+    if (!kLevelMembers.contains(key)) return "unknown member " + quoted_input(key);
   }
-  if (!json.contains("mode") || !json["mode"].is_string())
-    return why = "mode must be a text", false;
-  if (!json.contains("map") || !json["map"].is_string()) return why = "map must be a text", false;
+  if (!json.contains("mode") || !json["mode"].is_string()) return "mode must be a text";
+  if (!json.contains("map") || !json["map"].is_string()) return "map must be a text";
   const Json& time = json.value("countdown_time", Json());
   if (!time.is_number_integer() || time.get<std::int64_t>() <= 0 ||
       time.get<std::int64_t>() > 3600) {
-    return why = "countdown_time must be whole seconds, 1 to 3600", false;
+    return "countdown_time must be whole seconds, 1 to 3600";
   }
   const Json& key = json.value("record_key", Json());
-  if (!key.is_null() && !key.is_string()) return why = "record_key must be a text or null", false;
+  if (!key.is_null() && !key.is_string()) return "record_key must be a text or null";
   const Json& traces = json.value("traces", Json());
-  if (!traces.is_array()) return why = "traces must be a list", false;
+  if (!traces.is_array()) return "traces must be a list";
   config.mode = json["mode"];
   config.map = json["map"];
   config.countdown_time = time.get<int>();
   if (key.is_string()) config.record_key = key.get<std::string>();
   for (const Json& trace : traces) {
     if (!trace.is_string() || !kTraceTexts.contains(trace.get<std::string>())) {
-      return why = "unknown trace " + trace.dump(), false;
+      return "unknown trace " + shown(trace);
     }
     if (!config.traces.insert(trace.get<std::string>()).second) {
-      return why = "trace " + trace.dump() + " listed twice", false;
+      return "trace " + shown(trace) + " listed twice";
     }
   }
   config.Textures = map_faces(config.map);
-  if (config.Textures.empty()) return why = "no map " + in_quotes(config.map), false;
-  return true;
+  if (config.Textures.empty()) return "no map " + quoted_input(config.map);
+  return {};
 }
 
 // What the level's place in the catalogue demands: its difficulty's time and record, and
 // the map its name carries. The unrecorded board keeps no record and has no difficulty.
-bool fits_place(const LevelConfig& config, const Difficulty* difficulty, const char* map,
-                std::string& why) {
-  if (config.map != map) return why = "map must be " + in_quotes(map), false;
+std::string fits_place(const LevelConfig& config, const Difficulty* difficulty, const char* map) {
+  if (config.map != map) return "map must be " + quoted_input(map);
   if (difficulty == nullptr) {
-    if (!config.mode.empty()) return why = "mode must be empty", false;
-    if (config.record_key) return why = "record_key must be null", false;
+    if (!config.mode.empty()) return "mode must be empty";
+    if (config.record_key) return "record_key must be null";
     if (config.countdown_time != kMainBoardSeconds) {
-      return why = "countdown_time must be " + std::to_string(kMainBoardSeconds), false;
+      return "countdown_time must be " + std::to_string(kMainBoardSeconds);
     }
-    return true;
+    return {};
   }
-  if (config.mode != difficulty->mode)
-    return why = "mode must be " + in_quotes(difficulty->mode), false;
+  if (config.mode != difficulty->mode) return "mode must be " + quoted_input(difficulty->mode);
   if (config.countdown_time != difficulty->countdown_time) {
-    return why = "countdown_time must be " + std::to_string(difficulty->countdown_time), false;
+    return "countdown_time must be " + std::to_string(difficulty->countdown_time);
   }
   if (config.record_key != difficulty->record_key) {
-    return why = "record_key must be " + in_quotes(difficulty->record_key), false;
+    return "record_key must be " + quoted_input(difficulty->record_key);
   }
-  return true;
+  return {};
 }
 
 bool faces_present(Reader& reader, const LevelEntry& entry) {
@@ -117,10 +121,9 @@ bool read_level(Reader& reader, LevelEntry entry, const Difficulty* difficulty, 
                 Catalogue& out) {
   Json json;
   if (!reader.read_json(entry.data_file, json)) return false;
-  std::string why;
-  if (!parse_level(json, entry.config, why) || !fits_place(entry.config, difficulty, map, why)) {
-    return reader.fail(entry.data_file, why);
-  }
+  std::string why = parse_level(json, entry.config);
+  if (why.empty()) why = fits_place(entry.config, difficulty, map);
+  if (!why.empty()) return reader.fail(entry.data_file, why);
   if (!faces_present(reader, entry)) return false;
   out.levels.push_back(std::move(entry));
   return true;
@@ -135,7 +138,7 @@ bool read_menu(Reader& reader, Catalogue& out) {
     const std::string& key = item.key();
     const bool known = std::any_of(kMenuSettings.begin(), kMenuSettings.end(),
                                    [&key](const MenuSetting& s) { return key == s.name; });
-    if (!known) return reader.fail(kMenuSettingsFile, "unknown setting " + in_quotes(key));
+    if (!known) return reader.fail(kMenuSettingsFile, "unknown setting " + quoted_input(key));
   }
   for (const MenuSetting& setting : kMenuSettings) {
     const Json& value = json.value(setting.name, Json());

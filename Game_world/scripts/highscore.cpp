@@ -1,5 +1,6 @@
 #include "Game_world/scripts/highscore.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <iostream>
@@ -11,6 +12,9 @@ namespace game {
 namespace {
 
 constexpr int kMaxRecord = std::numeric_limits<int>::max();
+// Three members take well under a hundred bytes; a file far past that is no records file,
+// and is never read whole.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 // A record back from the file as a whole number. Only a hand edit makes a negative or a
 // fraction; they still compare, show and write back as whole numbers.
@@ -71,14 +75,27 @@ std::string records_text(const Records& records) {
 }
 
 std::optional<Records> load_records(platform::Platform& platform) {
-  if (!platform.files().exists(save_path)) {
-    platform.print_line("no save");
-    return std::nullopt;
+  using Status = platform::FileRead::Status;
+  const platform::FileRead file = platform.files().read(save_path, kMaxFileBytes);
+  switch (file.status) {
+    case Status::kMissing:
+      platform.print_line("no save");
+      return std::nullopt;
+    case Status::kUnreadable:
+      // Play goes on with zeros, and the file, which may hold a person's records, is
+      // never written while it stays so.
+      std::cerr << "memory-run: cannot read records in " << file_path(platform) << ": " << file.why
+                << "; they count as 0 and the file is left as it is\n";
+      return Records{};
+    case Status::kTooLarge:
+      std::cerr << "memory-run: damaged records in " << file_path(platform)
+                << ": larger than a records file can be; its values read as 0\n";
+      return Records{};
+    case Status::kText:
+      break;
   }
-  // A file that cannot be read at all counts as damaged: play goes on with zeros.
-  const std::optional<std::string> text = platform.files().read_text(save_path);
   bool damaged = true;
-  const Records records = text ? parse_records(*text, damaged) : Records{};
+  const Records records = parse_records(file.text, damaged);
   if (damaged) {
     std::cerr << "memory-run: damaged records in " << file_path(platform)
               << "; unusable values read as 0\n";
@@ -87,8 +104,30 @@ std::optional<Records> load_records(platform::Platform& platform) {
 }
 
 bool save_records(platform::Platform& platform, const Records& records) {
-  if (platform.files().write_text(save_path, records_text(records))) return true;
-  std::cerr << "memory-run: cannot write " << file_path(platform) << "; the old records stay\n";
+  using Status = platform::FileRead::Status;
+  // Another game on the same folder may have written since this one read: each record
+  // is the larger of the two, so neither undoes the other.
+  const auto merged = [&records](const platform::FileRead& now) {
+    bool damaged = now.status == Status::kTooLarge;
+    Records out = records;
+    if (now.status == Status::kText) {
+      Records on_disk = parse_records(now.text, damaged);
+      for (const char* key : {kEasyKey, kMediumKey, kHardKey}) {
+        out[key] = std::max(out[key], on_disk[key]);
+      }
+    }
+    // A damaged file is kept for a person to mend; an empty one holds nothing to mend.
+    const bool keep = damaged && !(now.status == Status::kText && now.text.empty());
+    return platform::Replacement{records_text(out), keep};
+  };
+  const platform::FileWrite write = platform.files().replace(save_path, kMaxFileBytes, merged);
+  if (!write.kept.empty()) {
+    std::cerr << "memory-run: damaged records in " << file_path(platform) << " kept as "
+              << write.kept.string() << "\n";
+  }
+  if (write.written) return true;
+  std::cerr << "memory-run: cannot write " << file_path(platform) << ": " << write.why
+            << "; the old records stay\n";
   return false;
 }
 

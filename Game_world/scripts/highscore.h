@@ -43,9 +43,11 @@ Records parse_records(std::string_view text, bool& damaged);
 std::string records_text(const Records& records);
 
 /// Reads the file. No file: prints "no save" and gives nothing. A damaged file gives what
-/// it can, with one warning on stderr naming it.
+/// it can, one that cannot be read zeros, each with one line on stderr naming it.
 std::optional<Records> load_records(platform::Platform& platform);
-/// Replaces the file whole; a failed write leaves the old one and says so on stderr only.
+/// Replaces the file whole, each record the larger of `records`' and the file's at that
+/// moment (another game may have written since the read). A damaged file is kept beside
+/// it first; one that cannot be read or written stays as it is. Failures go to stderr only.
 bool save_records(platform::Platform& platform, const Records& records);
 
 }  // namespace game

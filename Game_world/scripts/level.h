@@ -110,8 +110,8 @@ class Level : public platform::Screen {
   void build_menu_layer();
   void build_timers();
   void build_power_ups();
-  /// Places every element for this visible rectangle, the dealt cards included.
-  void lay_out(platform::Vec2 viewport);
+  /// Places every element for a window of this size, the dealt cards included.
+  void lay_out(platform::Vec2 window);
 
   void deal();
   void check();

@@ -41,6 +41,13 @@ Track shown(std::string target, bool stays) {
                      : std::vector<Keyframe>{{0, 1}, {timing::kPanelMoveMicros, 0}});
 }
 
+// The pause panel's only way out of view is the last key of "pullup". A Resume just
+// before the last tick starts "gameover" on the same animator while "pullup" still runs,
+// and cuts it short before that key: so this animation takes the pause panel out itself.
+Track hidden(std::string target) {
+  return track(std::move(target), Property::Visible, Interpolation::Discrete, {{0, 0}});
+}
+
 // The game-over panel drops a little, lands with a small overshoot and fades in; it is
 // shown before the animation starts, and the first key puts it where the drop begins.
 Animation gameover(Vec2 rest) {
@@ -49,6 +56,8 @@ Animation gameover(Vec2 rest) {
   Animation animation;
   animation.length = kEnd;
   animation.tracks = {
+      hidden("pause"),
+      hidden("PauseDim"),
       shown("GameOver", true),
       shown("GameOverDim", true),
       dim_fade("GameOverDim", true),
@@ -109,7 +118,12 @@ void fit(platform::Panel& panel, Rect rect) {
 
 void Level::on_viewport_changed(Vec2 viewport) { lay_out(viewport); }
 
-void Level::lay_out(Vec2 viewport) {
+// The whole screen grows as one in a large window, so everything below is placed in view
+// units; the backdrop, the dims and the cards all follow the scale of the root.
+void Level::lay_out(Vec2 window) {
+  const double grow = look::view_scale(window);
+  scale = {grow, grow};
+  const Vec2 viewport = look::scaled_view(window);
   const look::HudLayout layout = look::hud_layout(viewport);
   const Rect backdrop = look::cover(viewport, artwork::kBackdropSize);
   place(*decor_.backdrop, backdrop);

@@ -4,11 +4,15 @@
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_look.h"
 #include "platform/core/platform.h"
+#include "platform/core/translate.h"
 
 namespace game {
 
 void Level::update_rich_text_label() {
-  count_down_->text = "[center] TIME: " + std::to_string(countdown_seconds_left) + "[/center]";
+  // TRANSLATORS: the seconds left on the board.
+  const char* time = platform::tr("TIME: %d");
+  count_down_->text =
+      "[center] " + platform::fill_number(time, countdown_seconds_left) + "[/center]";
 }
 
 // The manager runs a frame's timers and animations before this step, and skips the step
@@ -50,7 +54,9 @@ void Level::set_paused(bool value) {
 }
 
 std::string Level::panel_score_text() const {
-  return "[center]SCORE: " + std::to_string(global_.player_score) + " [/center]";
+  // TRANSLATORS: the boards cleared in this run, on the pause and game-over panels.
+  return "[center]" + platform::fill_number(platform::tr("SCORE: %d"), global_.player_score) +
+         " [/center]";
 }
 
 void Level::GameOver() {

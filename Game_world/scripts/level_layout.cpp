@@ -8,11 +8,13 @@
 #include "Game_world/scripts/level_look.h"
 #include "Game_world/scripts/level_timing.h"
 #include "platform/core/platform.h"
+#include "platform/core/translate.h"
 #include "screenShake/screen_shake.h"
 
 namespace game {
 namespace {
 
+using platform::tr;
 using platform::Vec2;
 
 constexpr int kBackdropLayer = -1;
@@ -131,7 +133,7 @@ void Level::build_backdrop() {
 void Level::build_hud() {
   decor_.score_pill = &decor(*this, "ScorePill", look::kGlass, 16);
   decor_.score_caption = &hud_label(*this, "ScoreCaption", 15);
-  decor_.score_caption->text = "[center]SCORE[/center]";
+  decor_.score_caption->text = std::string("[center]") + tr("SCORE") + "[/center]";
   decor_.score_caption->color = look::kCaption;
   score_ = &hud_label(*this, "Score", 30);
   decor_.timer_pill = &decor(*this, "TimerPill", look::kGlass, 16);
@@ -155,25 +157,27 @@ void Level::build_hud() {
 
 void Level::build_menu_layer() {
   const platform::Color rim = look::accent(config_.map);
-  pause_button_ = &glass_button(*this, "Pause", "Pause", artwork::kPauseIcon, rim);
+  pause_button_ = &glass_button(*this, "Pause", tr("Pause"), artwork::kPauseIcon, rim);
   pause_button_->layer = kMenuLayer;
   build_power_ups();
 
   decor_.pause_dim = &dim(*this, "PauseDim");
   pause_panel_ = &modal_panel(*this, "pause", rim);
-  panel_label(*pause_panel_, "Title", 44, 28, 64).text = "[center]PAUSED[/center]";
+  panel_label(*pause_panel_, "Title", 44, 28, 64).text =
+      std::string("[center]") + tr("PAUSED") + "[/center]";
   pause_score_ = &panel_label(*pause_panel_, "Score_pause", 34, 110, 56);
-  resume_ = &panel_button(*pause_panel_, "Resume", {220, 64}, {130, 220}, "Resume", look::kGo);
+  resume_ = &panel_button(*pause_panel_, "Resume", {220, 64}, {130, 220}, tr("Resume"), look::kGo);
   pause_button_->released.connect([this] { on_pause(); });
   resume_->released.connect([this] { on_resume(); });
 
   decor_.game_over_dim = &dim(*this, "GameOverDim");
   game_over_ = &modal_panel(*this, "GameOver", rim);
-  panel_label(*game_over_, "Title", 44, 28, 64).text = "[center]GAME OVER[/center]";
+  panel_label(*game_over_, "Title", 44, 28, 64).text =
+      std::string("[center]") + tr("GAME OVER") + "[/center]";
   game_over_score_ = &panel_label(*game_over_, "Score_pause", 34, 110, 56);
-  retry_ = &panel_button(*game_over_, "Retry", {196, 64}, {32, 220}, "Retry", look::kGo);
-  main_menu_ =
-      &panel_button(*game_over_, "MainMenu", {196, 64}, {252, 220}, "Main menu", look::kNeutral);
+  retry_ = &panel_button(*game_over_, "Retry", {196, 64}, {32, 220}, tr("Retry"), look::kGo);
+  main_menu_ = &panel_button(*game_over_, "MainMenu", {196, 64}, {252, 220}, tr("Main menu"),
+                             look::kNeutral);
   retry_->pause_mode = platform::PauseMode::Always;
   main_menu_->pause_mode = platform::PauseMode::Always;
   retry_->released.connect([this] { on_retry(); });
@@ -184,9 +188,11 @@ void Level::build_menu_layer() {
 // with the other buttons, so a shake of the board never moves one of them.
 void Level::build_power_ups() {
   const platform::Color rim = look::accent(config_.map);
-  add_time_ = &glass_button(*this, "Add_time", "+5 s", artwork::kAddTimeIcon, rim);
-  time_freeze_ = &glass_button(*this, "Time_freeze", "Freeze", artwork::kFreezeIcon, rim);
-  eye_spy_ = &glass_button(*this, "Eye_spy", "Eye spy", artwork::kEyeIcon, rim);
+  // TRANSLATORS: the power-ups: five seconds more, a freeze of the countdown, and a peek at
+  // the cards (the game's third button). Short: they sit beside an icon in a narrow column.
+  add_time_ = &glass_button(*this, "Add_time", tr("+5 s"), artwork::kAddTimeIcon, rim);
+  time_freeze_ = &glass_button(*this, "Time_freeze", tr("Freeze"), artwork::kFreezeIcon, rim);
+  eye_spy_ = &glass_button(*this, "Eye_spy", tr("Eye spy"), artwork::kEyeIcon, rim);
   for (platform::Button* power_up : {add_time_, time_freeze_, eye_spy_})
     power_up->layer = kMenuLayer;
   add_time_->released.connect([this] { on_add_time(); });

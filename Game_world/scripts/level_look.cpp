@@ -74,6 +74,15 @@ Color accent(std::string_view map) {
   return {104, 190, 96, 255};  // forest, and the unrecorded board
 }
 
+double view_scale(Vec2 window) {
+  return std::max(1.0, std::min(window.x / kDesignView.x, window.y / kDesignView.y));
+}
+
+Vec2 scaled_view(Vec2 window) {
+  const double scale = view_scale(window);
+  return {window.x / scale, window.y / scale};
+}
+
 Vec2 card_centre(Vec2 viewport, int row, int col) {
   return {viewport.x / 2 - 220 + 150.0 * col, viewport.y / 2 - 100 + 250.0 * row};
 }

@@ -3,6 +3,10 @@
 // for a given visible rectangle. The cards stand where the deal's rule puts them; all else
 // is fitted into the bands the board leaves free, so nothing lies over a card at any size
 // from 800x600 up. A pure function of the viewport, so a resize simply lays out again.
+//
+// A window larger than kDesignView shows the same game grown as one: the screens lay out
+// for the view in view units, scaled_view(window), and draw it view_scale(window) times
+// larger. Below that size a view unit is a window pixel and the bands absorb the difference.
 #include <array>
 #include <string_view>
 
@@ -29,6 +33,16 @@ inline constexpr Color kBarWarning{240, 72, 56, 255};
 inline constexpr Color kGo{46, 164, 98, 255};       // the button that carries play on
 inline constexpr Color kNeutral{66, 76, 108, 255};  // the button that leaves
 inline constexpr Color kCardShadow{0, 0, 0, 110};
+
+/// The view every screen is drawn for at 1x; larger windows grow it to fit.
+inline constexpr Vec2 kDesignView{1280, 720};
+
+/// Window pixels per view unit: the largest that fits kDesignView in the window, never
+/// below 1.
+double view_scale(Vec2 window);
+
+/// The window's size in view units, the visible rectangle the screens lay out for.
+Vec2 scaled_view(Vec2 window);
 
 /// The pause and game-over panels; their contents are laid out for this size.
 inline constexpr Vec2 kPanelSize{480, 320};

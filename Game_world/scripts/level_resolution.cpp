@@ -8,15 +8,20 @@
 #include "Game_world/scenes/card.h"
 #include "Game_world/scripts/level.h"
 #include "platform/core/platform.h"
+#include "platform/core/translate.h"
 
 namespace game {
 namespace {
 
+using platform::tr_noop;
+
+// Shown as "[center] Found! [center]" and so on.
 constexpr std::array<const char*, 4> kStreakTexts = {
-    "[center] Found! [center]",
-    "[center] Nice! [center]",
-    "[center] Awesome! [center]",
-    "[center] Excellent! [center]",
+    // TRANSLATORS: praise for a pair found, then for the 2nd, 3rd and 4th in a row.
+    tr_noop("Found!"),
+    tr_noop("Nice!"),
+    tr_noop("Awesome!"),
+    tr_noop("Excellent!"),
 };
 
 }  // namespace
@@ -47,7 +52,9 @@ void Level::shake() {
 void Level::streak() {
   // Past four only extra reports can count a find again: no text, and the count restarts.
   if (cons_streak >= 1 && cons_streak <= static_cast<int>(kStreakTexts.size())) {
-    feed_back_->text = kStreakTexts[static_cast<std::size_t>(cons_streak - 1)];
+    feed_back_->text = std::string("[center] ") +
+                       platform::tr(kStreakTexts[static_cast<std::size_t>(cons_streak - 1)]) +
+                       " [center]";
     feedback_anim_->play("fade");
   }
   if (cons_streak >= 5) cons_streak = 0;

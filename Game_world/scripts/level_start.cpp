@@ -37,7 +37,8 @@ void Level::deal() {
   random.seed_from_clock();
   random.shuffle(deck);
 
-  const platform::Vec2 viewport = platform().viewport();
+  // In view units, as lay_out() places them: the screen's scale grows them in a large window.
+  const platform::Vec2 viewport = look::scaled_view(platform().viewport());
   for (int row = 0; row < ROW; ++row) {
     for (int col = 0; col < COL; ++col) {
       const int index = col + row * COL;

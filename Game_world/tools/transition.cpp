@@ -32,7 +32,7 @@ platform::Animation fade() {
 }  // namespace
 
 Transition::Transition() : Element(kTransitionName) {
-  // The switch happens between its own steps, and a pause kept across it must not hold it.
+  // The switch happens between its own steps, and the old screen's pause must not hold it.
   pause_mode = platform::PauseMode::Always;
   black_ = &add<platform::Panel>("black", platform::Vec2{}, platform::Color{0, 0, 0, 255});
   black_->set_visible(false);
@@ -91,6 +91,11 @@ void Transition::switch_screen() {
                  quoted_input(path_).c_str());
     return;
   }
+  // The screen pause outlives a switch, and this is a way out of a paused screen like any
+  // other: cleared here, not when the fade began, so the old screen stays still under the
+  // fade and the next one starts running. Nothing of the old one runs in between: the
+  // manager applies the switch as soon as this handler returns.
+  screens.set_paused(false);
   screens.switch_to(path_);
 }
 

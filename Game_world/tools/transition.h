@@ -7,7 +7,8 @@
 //   game::find_transition(screens)->change_scene("Game_world/scenes/MainMenu");
 //
 // One change at a time: a call made while another runs is refused with a line on stderr.
-// It runs on through a screen pause, which a switch keeps, so it can never be stranded.
+// It runs on through a screen pause, so it can never be stranded, and clears the pause at
+// the switch: the old screen stays still under the fade, the next one starts running.
 #include <string>
 
 #include "platform/core/animator.h"

@@ -1,7 +1,10 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,6 +15,7 @@
 #include "platform/app/clock_seed.h"
 #include "platform/app/headless_loop.h"
 #include "platform/app/line_queue.h"
+#include "platform/app/locale_root.h"
 #include "platform/app/options.h"
 #include "platform/app/script_reader.h"
 #include "platform/app/standard_streams.h"
@@ -21,6 +25,7 @@
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/core/platform.h"
 #include "platform/core/quoted_input.h"
+#include "platform/core/translate.h"
 
 #ifndef MEMORY_RUN_VERSION
 #define MEMORY_RUN_VERSION "0.0.0"
@@ -106,12 +111,16 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
                  const fs::path& assets, ScriptReader* script) {
   HeadlessBackend backend(
       window_size(options),
-      [assets](const DrawList& frame, Vec2 size, const std::string& file) {
-        return sdl::write_png_software(frame, size, assets, file);
+      [assets](const DrawList& frame, Vec2 size, const std::string& file,
+               const std::vector<std::string>& told) {
+        return sdl::write_png_software(frame, size, assets, file, 1.0, told);
       },
-      [assets](const std::string& path) {
-        std::error_code error;
-        return fs::is_regular_file(assets / path, error);
+      [assets](const std::string& path) -> std::string {
+        // In the words the window's loader would use for the same file.
+        struct stat info {};
+        if (::stat((assets / path).c_str(), &info) != 0) return std::strerror(errno);
+        if (!S_ISREG(info.st_mode)) return "not a regular file";
+        return {};
       });
   Platform platform(backend, make_user_files(options, config.executable),
                     Random(options.seed, clock_seed), std::cout);
@@ -169,6 +178,8 @@ int run_app(int argc, char** argv, const AppConfig& config) {
     std::cout << config.executable << " " << MEMORY_RUN_VERSION << "\n";
     return 0;
   }
+  // After --help and --version, which stay in English.
+  set_up_translations(config.executable, locale_root());
   const std::vector<fs::path> candidates = asset_candidates();
   const std::optional<fs::path> assets = find_asset_root(candidates);
   if (!assets) {

@@ -10,6 +10,7 @@ namespace platform {
 
 void guard_standard_streams() {
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a write fails with EFBIG instead
   // Output is opened for reading only: its writes fail, and the failure is told.
   constexpr int kModes[] = {O_RDONLY, O_RDONLY, O_WRONLY};
   for (int fd = 0; fd < 3; ++fd) {

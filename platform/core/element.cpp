@@ -132,11 +132,12 @@ Transform Element::global_transform() const {
   if (parent_ != nullptr) {
     at = parent_->global_transform();
   } else if (effective_layer() == 0) {
-    at.origin = Vec2{} - view_offset();
+    // The offset is in the root's own units, so a screen drawn larger shakes as much.
+    at.origin = Vec2{} - scale * view_offset();
   }
   // An overlay's subtree ignores the camera: rebase it at the first overlay element.
   if (layer != 0 && (parent_ == nullptr || parent_->effective_layer() == 0)) {
-    at.origin = at.origin + root().view_offset();
+    at.origin = at.origin + root().scale * root().view_offset();
   }
   at.origin = at.apply(position);
   at.scale = at.scale * scale;

@@ -1,17 +1,19 @@
 #include "platform/core/user_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/event_log.h"
+#include "platform/core/file_io.h"
+#include "platform/core/folder_lock.h"
+#include "platform/core/new_file.h"
 #include "platform/core/quoted_input.h"
 
 namespace fs = std::filesystem;
@@ -20,26 +22,44 @@ namespace platform {
 
 namespace {
 
+// Kept copies of damaged files: past this many the folder is in no state to add one.
+constexpr int kMaxKeptCopies = 999;
+
 // Names are the game's own; refusing paths keeps a slip from writing outside the folder.
 bool safe_name(std::string_view name) {
   return !name.empty() && name.find('/') == std::string_view::npos &&
          name.find("..") == std::string_view::npos;
 }
 
-// One descriptor from open to fsync: the bytes are on the disk before the rename can make
-// them the record. Short writes and interrupted calls are retried.
-bool write_synced(const fs::path& file, std::string_view text) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < text.size();) {
-    const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    ok = wrote > 0;
-    if (ok) done += static_cast<std::size_t>(wrote);
+fs::path folder_of(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+FileRead read_path(const fs::path& path, std::size_t max_bytes, struct stat& info) {
+  FileRead read;
+  switch (file_io::read_bounded(path, max_bytes, read.text, info, read.why)) {
+    case file_io::ReadResult::kText:
+      read.status = FileRead::Status::kText;
+      break;
+    case file_io::ReadResult::kMissing:
+      read.status = FileRead::Status::kMissing;
+      break;
+    case file_io::ReadResult::kUnreadable:
+      read.status = FileRead::Status::kUnreadable;
+      break;
+    case file_io::ReadResult::kTooLarge:
+      read.status = FileRead::Status::kTooLarge;
+      break;
   }
-  ok = ok && ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  return read;
+}
+
+// A rename needs only the folder's permission; the file's own is asked for here. A file
+// with no write permission for anyone is read-only for root too, who would pass the test.
+std::string why_not_writable(const fs::path& target, const struct stat& info) {
+  if ((info.st_mode & 0222) == 0) return "it is read-only";
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return "";
+  return errno == EACCES ? "it is read-only" : file_io::describe(errno);
 }
 
 // A rename lives in the folder's own entries; without this a power cut can undo it.
@@ -48,6 +68,37 @@ void sync_dir(const fs::path& dir) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The new file beside `target`, whole and on the disk, with the old file's mode and (where
+// the system allows) owner; nothing, with `error` set, and no file left, when it cannot be.
+std::optional<fs::path> stage(const fs::path& target, std::string_view text, const struct stat* old,
+                              int& error) {
+  const std::optional<NewFile> file =
+      create_new_file(folder_of(target), target.filename().string(), 0644, error);
+  if (!file) return std::nullopt;
+  if (old != nullptr) {
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+      [[maybe_unused]] const int ignored = ::fchown(file->fd, old->st_uid, old->st_gid);
+    }
+    ::fchmod(file->fd, old->st_mode & 0777);
+  }
+  error = file_io::write_all_synced(file->fd, text);
+  if (::close(file->fd) != 0 && error == 0) error = errno;
+  if (error == 0) return file->path;
+  ::unlink(file->path.c_str());
+  return std::nullopt;
+}
+
+// 0 or the errno value; the staged file is gone either way.
+int rename_synced(const fs::path& staged, const fs::path& target, int folder_fd) {
+  if (::rename(staged.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(staged.c_str());
+    return error;
+  }
+  ::fsync(folder_fd);
+  return 0;
 }
 
 }  // namespace
@@ -72,7 +123,7 @@ bool UserFiles::ensure_dir() const {
   std::error_code error;
   fs::create_directories(dir_, error);
   if (!error && fs::is_directory(dir_, error)) {
-    remove_dead_temporaries();
+    remove_cut_off_writes();
     return true;
   }
   if (!error) error = std::make_error_code(std::errc::not_a_directory);
@@ -81,22 +132,25 @@ bool UserFiles::ensure_dir() const {
   return false;
 }
 
-// "NAME.tmp-PID" is a write in progress while PID runs; once PID is gone it will never be
-// renamed, and each kill would leave one more.
-void UserFiles::remove_dead_temporaries() const {
-  std::error_code error;
-  for (auto entry = fs::directory_iterator(dir_, error);
-       !error && entry != fs::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename();
-    const std::size_t mark = name.rfind(".tmp-");
-    if (mark == std::string::npos || mark + 5 == name.size()) continue;
-    const std::string digits = name.substr(mark + 5);
-    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
-    const pid_t pid = static_cast<pid_t>(std::stol(digits));
-    if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
-    std::error_code ignored;
-    fs::remove(entry->path(), ignored);
+// A write holds the folder's lock from creating its new file to renaming it, so under the
+// lock a file of that name pattern is a write that was cut off. Only regular files of our
+// own with no other name go: a player's file, link or folder never matches all of that.
+void UserFiles::remove_cut_off_writes() const {
+  const FolderLock lock(dir_, 1);
+  if (!lock.held()) return;  // another game is writing: a later start tidies up
+  DIR* folder = ::fdopendir(::dup(lock.fd()));
+  if (folder == nullptr) return;
+  while (const dirent* entry = ::readdir(folder)) {
+    struct stat info {};
+    if (!is_new_file_name(entry->d_name) ||
+        ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+      continue;
+    }
+    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1) {
+      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
   }
+  ::closedir(folder);
 }
 
 bool UserFiles::exists(std::string_view name) const {
@@ -104,40 +158,97 @@ bool UserFiles::exists(std::string_view name) const {
   return !dir_.empty() && safe_name(name) && fs::is_regular_file(dir_ / name, error);
 }
 
-std::optional<std::string> UserFiles::read_text(std::string_view name) const {
-  if (!exists(name)) return std::nullopt;
-  std::ifstream in(dir_ / name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+FileRead UserFiles::read(std::string_view name, std::size_t max_bytes) const {
+  if (dir_.empty() || !safe_name(name)) return {};
+  struct stat info {};
+  return read_path(dir_ / name, max_bytes, info);
+}
+
+FileWrite UserFiles::replace(std::string_view name, std::size_t max_bytes,
+                             const MakeText& make) const {
+  FileWrite result;
+  if (dir_.empty() || !safe_name(name)) {
+    result.why = "no data folder";
+    return result;
+  }
+  const fs::path target = file_io::final_target(dir_ / name);
+  const FolderLock lock(folder_of(target), lock_tries_);
+  if (!lock.held()) {
+    result.why =
+        lock.error() == EWOULDBLOCK ? "another game kept it busy" : file_io::describe(lock.error());
+    return result;
+  }
+  struct stat old {};
+  const FileRead now = read_path(target, max_bytes, old);
+  const bool exists = now.status != FileRead::Status::kMissing;
+  if (now.status == FileRead::Status::kUnreadable) {
+    result.why = "it cannot be read (" + now.why + ")";
+    return result;
+  }
+  if (exists && !(result.why = why_not_writable(target, old)).empty()) return result;
+  const Replacement next = make(now);
+  if (next.keep_old && exists) {
+    result.kept = keep_old(target, name, result.why);
+    if (result.kept.empty()) return result;
+  }
+  int error = 0;
+  const std::optional<fs::path> staged = stage(target, next.text, exists ? &old : nullptr, error);
+  if (staged) error = rename_synced(*staged, target, lock.fd());
+  if (!staged || error != 0) {
+    result.why = file_io::describe(error);
+    return result;
+  }
+  if (log_ != nullptr) log_->add("write " + std::string(name));
+  result.written = true;
+  return result;
+}
+
+// A hard link keeps the old file whole at no cost, whatever its size; a copy serves where
+// links cannot go (another file system behind a link, one without links).
+fs::path UserFiles::keep_old(const fs::path& target, std::string_view name,
+                             std::string& why) const {
+  for (int copy = 1; copy <= kMaxKeptCopies; ++copy) {
+    std::string kept_name(name);
+    kept_name.append(".damaged");
+    if (copy > 1) kept_name.append("-").append(std::to_string(copy));
+    const fs::path kept = dir_ / kept_name;
+    int error = ::link(target.c_str(), kept.c_str()) == 0 ? 0 : errno;
+    if (error == EXDEV || error == EPERM || error == EMLINK || error == EOPNOTSUPP) {
+      error = file_io::copy_new(target, kept, 0600);
+    }
+    if (error == EEXIST) continue;
+    if (error == 0) {
+      sync_dir(dir_);  // the copy must outlast the rename that follows
+      return kept;
+    }
+    why = "cannot keep the damaged file (" + file_io::describe(error) + ")";
+    return {};
+  }
+  why = "cannot keep the damaged file (too many kept already)";
+  return {};
 }
 
 bool UserFiles::write_text(std::string_view name, std::string_view text) const {
-  const std::optional<fs::path> staged = stage_text(name, text);
-  return staged && commit(*staged, name);
+  return replace(name, 0, [text](const FileRead&) { return Replacement{std::string(text)}; })
+      .written;
 }
 
 std::optional<fs::path> UserFiles::stage_text(std::string_view name, std::string_view text) const {
   if (dir_.empty() || !safe_name(name)) return std::nullopt;
-  fs::path temp = dir_ / name;
-  temp += ".tmp-" + std::to_string(::getpid());
-  if (write_synced(temp, text)) return temp;
-  std::error_code ignored;
-  fs::remove(temp, ignored);
-  return std::nullopt;
+  const fs::path target = file_io::final_target(dir_ / name);
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  int error = 0;
+  return stage(target, text, exists ? &old : nullptr, error);
 }
 
 bool UserFiles::commit(const fs::path& staged, std::string_view name) const {
   if (dir_.empty() || !safe_name(name)) return false;
-  std::error_code error;
-  fs::rename(staged, dir_ / name, error);
-  if (error) {
-    fs::remove(staged, error);
-    return false;
-  }
-  sync_dir(dir_);
+  const fs::path target = file_io::final_target(dir_ / name);
+  const int folder = ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int error = rename_synced(staged, target, folder);
+  if (folder >= 0) ::close(folder);
+  if (error != 0) return false;
   if (log_ != nullptr) log_->add("write " + std::string(name));
   return true;
 }

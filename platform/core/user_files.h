@@ -1,8 +1,14 @@
 #pragma once
-// Files in the per-user data directory. Writes go to a temporary file in the same folder,
-// flushed to disk, renamed over the old one, and the folder flushed after it: a crash, a
-// power cut or a full disk leaves either the old file or the new one, never half of one.
+// Files in the per-user data directory. A write goes to a new file of its own beside the
+// target (through a link, beside the link's final target), flushed to disk, renamed over
+// the old one, and the folder flushed after it: a crash, a power cut or a full disk leaves
+// either the old file or the new one, never half of one. A replacement is made under a
+// lock on the folder, from the file as it stands at that moment, so two games on one
+// folder never undo each other. A file that cannot be read or may not be written is left
+// exactly as it is.
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +17,33 @@ namespace platform {
 
 class EventLog;
 
+/// What a read found.
+struct FileRead {
+  enum class Status { kText, kMissing, kUnreadable, kTooLarge };
+  Status status = Status::kMissing;
+  std::string text;  ///< kText: the whole content
+  std::string why;   ///< kUnreadable: what stopped the read ("Permission denied")
+};
+
+/// The new content of a file, made from what it holds at the moment of writing.
+struct Replacement {
+  std::string text;
+  /// Keep the old file whole first, as NAME.damaged (then NAME.damaged-2, ...), never
+  /// over an earlier one.
+  bool keep_old = false;
+};
+
+/// What a replacement did.
+struct FileWrite {
+  bool written = false;
+  std::string why;             ///< not written: what stopped it
+  std::filesystem::path kept;  ///< where the old file was kept, when it was
+};
+
 class UserFiles {
  public:
+  using MakeText = std::function<Replacement(const FileRead& now)>;
+
   /// An empty `dir` is no folder at all: nothing reads and every write fails.
   explicit UserFiles(std::filesystem::path dir, EventLog* log = nullptr);
 
@@ -20,31 +51,41 @@ class UserFiles {
   /// absolute path.
   static std::optional<std::filesystem::path> default_dir(std::string_view app);
 
-  /// Creates the directory when missing, and removes the temporaries that processes which
-  /// no longer run left behind; false (with one line on stderr) when it cannot.
+  /// Creates the directory when missing, and removes the files of writes that were cut
+  /// off (by a kill, a crash); false (with one line on stderr) when it cannot.
   bool ensure_dir() const;
   const std::filesystem::path& dir() const { return dir_; }
   void set_log(EventLog* log) { log_ = log; }
+  /// How often a folder that another game keeps locked is tried, some 10 ms apart.
+  void set_lock_tries(int tries) { lock_tries_ = tries; }
 
   bool exists(std::string_view name) const;
-  /// The whole text, or nothing when the file cannot be read.
-  std::optional<std::string> read_text(std::string_view name) const;
-  /// Replaces the file whole; false when it cannot be written (the old content stays).
+  /// The file's whole text when it is a regular file (a link to one counts) of at most
+  /// `max_bytes`; what else it is otherwise. Never blocks, not even on a FIFO.
+  FileRead read(std::string_view name, std::size_t max_bytes) const;
+  /// Replaces the file whole with what `make` gives for its current content (read as
+  /// read() does), unless it cannot be read or may not be written; the old content stays
+  /// whenever the result says not written. The new file keeps the old one's mode.
+  FileWrite replace(std::string_view name, std::size_t max_bytes, const MakeText& make) const;
+  /// Replaces the file whole with `text`; false when that cannot be done.
   bool write_text(std::string_view name, std::string_view text) const;
 
-  // The two halves of write_text, apart so a crash between them can be shown harmless.
-  /// Writes `text` to a temporary file beside `name` and flushes it to disk; its path, or
-  /// nothing when it cannot be written (no temporary is left behind then).
+  // The two halves of a write, apart so a crash between them can be shown harmless.
+  /// Writes `text` to a new file beside `name` and flushes it to disk; its path, or
+  /// nothing when it cannot be written (no file is left behind then).
   std::optional<std::filesystem::path> stage_text(std::string_view name,
                                                   std::string_view text) const;
   /// Renames a staged file over `name`, then flushes the folder so the rename survives too.
   bool commit(const std::filesystem::path& staged, std::string_view name) const;
 
  private:
-  void remove_dead_temporaries() const;
+  void remove_cut_off_writes() const;
+  std::filesystem::path keep_old(const std::filesystem::path& target, std::string_view name,
+                                 std::string& why) const;
 
   std::filesystem::path dir_;
   EventLog* log_ = nullptr;
+  int lock_tries_ = 200;  // some two seconds: far beyond any write's time
 };
 
 }  // namespace platform

@@ -4,10 +4,13 @@
 #include "Game_world/scripts/catalogue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "Game_world/scripts/main.h"
@@ -217,6 +220,11 @@ TEST(CardArtTest, EverySetHasTwelveDistinctLoadableFaces) {
   EXPECT_FALSE(fs::exists(kAssets / "sprites/cards/air"));
 }
 
+// A path as messages show it; these test paths hold nothing that needs escaping.
+std::string quoted(const fs::path& path) {
+  return std::string("'").append(path.string()).append("'");
+}
+
 // A copy of the build's data under a fresh root, the images linked in, one file changed.
 class BrokenDataTest : public testing::Test {
  protected:
@@ -246,18 +254,18 @@ TEST_F(BrokenDataTest, EachFaultIsToldWithItsFile) {
     std::string why;
   };
   const Case cases[] = {
-      {easy_air, "", "missing or unreadable"},
+      {easy_air, "", "missing"},
       {easy_air, "{\"mode\": \"easy\",", "not valid JSON"},
       {easy_air, "[]", "not a JSON object"},
       {easy_air,
        R"({"mode":"easy","map":"Air","countdown_time":30,"record_key":"easy_highscore","traces":[]})",
-       "no map \"Air\""},
+       "no map 'Air'"},
       {easy_air,
        R"({"mode":"easy","map":"lava","countdown_time":30,"record_key":"easy_highscore","traces":[]})",
-       "map must be \"air\""},
+       "map must be 'air'"},
       {easy_air,
        R"({"mode":"hard","map":"air","countdown_time":30,"record_key":"easy_highscore","traces":[]})",
-       "mode must be \"easy\""},
+       "mode must be 'easy'"},
       {easy_air,
        R"({"mode":"easy","map":"air","countdown_time":20,"record_key":"easy_highscore","traces":[]})",
        "countdown_time must be 30"},
@@ -266,16 +274,25 @@ TEST_F(BrokenDataTest, EachFaultIsToldWithItsFile) {
        "countdown_time must be whole seconds, 1 to 3600"},
       {easy_air,
        R"({"mode":"easy","map":"air","countdown_time":30,"record_key":"hard_highscore","traces":[]})",
-       "record_key must be \"easy_highscore\""},
+       "record_key must be 'easy_highscore'"},
       {easy_air,
        R"({"mode":"easy","map":"air","countdown_time":30,"record_key":"easy_highscore","traces":["New highscore:"]})",
-       "unknown trace \"New highscore:\""},
+       "unknown trace 'New highscore:'"},
       {easy_air,
        R"({"mode":"easy","map":"air","countdown_time":30,"record_key":"easy_highscore","trace":[]})",
-       "unknown member \"trace\""},
+       "unknown member 'trace'"},
       {game::kMainBoardFile,
        R"({"mode":"","map":"forest","countdown_time":30,"record_key":"easy_highscore","traces":[]})",
        "record_key must be null"},
+      // Text from the file is quoted escaped, so a message stays one line.
+      {easy_air, "{\"mode\":\"easy\",\"a\\nb\":1}", "unknown member 'a\\nb'"},
+      {easy_air,
+       R"({"mode":"easy","map":"air\n\u0007","countdown_time":30,"record_key":"easy_highscore","traces":[]})",
+       "no map 'air\\n\\x07'"},
+      {easy_air,
+       R"({"mode":"easy","map":"air","countdown_time":30,"record_key":"easy_highscore","traces":["it's\n"]})",
+       "unknown trace 'it\\'s\\n'"},
+      {menu, "{\"easy_F\\r\\n\":\"\"}", "unknown setting 'easy_F\\r\\n'"},
       {menu, "{}", "easy_F must name a screen"},
       {menu, R"({"easy_F":"Game_world/scenes/Easy/easy_lava"})",
        "easy_F must name the easy forest level"},
@@ -291,7 +308,7 @@ TEST_F(BrokenDataTest, EachFaultIsToldWithItsFile) {
     }
     std::string error;
     EXPECT_FALSE(game::load_catalogue(root_, error).has_value());
-    EXPECT_EQ(error, (root_ / c.file).string() + ": " + c.why);
+    EXPECT_EQ(error, quoted(root_ / c.file) + ": " + c.why);
     fs::rename(saved, root_ / c.file);
   }
   std::string error;
@@ -305,30 +322,90 @@ TEST_F(BrokenDataTest, AMissingFaceIsToldWithTheLevelThatNeedsIt) {
   fs::create_directory_symlink(kAssets / "sprites/cards/forest", root_ / "sprites/cards/forest");
   std::string error;
   EXPECT_FALSE(game::load_catalogue(root_, error).has_value());
-  EXPECT_EQ(error, (root_ / "Game_world/scenes/Easy/script/easy_lava.json").string() +
+  EXPECT_EQ(error, quoted(root_ / "Game_world/scenes/Easy/script/easy_lava.json") +
                        ": face image sprites/cards/lava/lavacard1.JPG is missing");
 }
 
-// The real program, copied beside a broken asset folder: one line, status 1, no screen.
-TEST_F(BrokenDataTest, TheProgramStopsBeforeAnyScreen) {
-  write("Game_world/scenes/Hard/script/hard_ice.json", "{");
-  fs::create_directories(root_ / "bin");
-  fs::copy_file(fs::path(MEMORY_RUN_BIN_DIR) / "memory-run", root_ / "bin/memory-run");
-  fs::rename(root_ / "Game_world", root_ / "assets-Game_world");
-  fs::create_directories(root_ / "assets");
-  fs::rename(root_ / "assets-Game_world", root_ / "assets/Game_world");
-  fs::rename(root_ / "sprites", root_ / "assets/sprites");
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--headless", "--script", "-"}, std::vector<std::string>{}}) {
-    const auto result =
-        test_support::run_program((root_ / "bin/memory-run").string(), args, "state\n");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(
-        result.err,
-        "memory-run: " + (root_ / "assets/Game_world/scenes/Hard/script/hard_ice.json").string() +
-            ": not valid JSON\n");
+// A FIFO, a device or a runaway file in a data file's place is refused before it is read:
+// none can hold the start up or fill memory.
+TEST_F(BrokenDataTest, OnlyASmallRegularFileIsRead) {
+  const std::string easy_air = "Game_world/scenes/Easy/script/easy_air.json";
+  const std::string padded =
+      R"({"mode":"easy","map":"air","countdown_time":30,"record_key":"easy_highscore","traces":[])" +
+      std::string(1 << 20, ' ') + "}";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"fifo", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); },
+       "not a regular file"},
+      {"link_to_dev_zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "not a regular file"},
+      {"folder", [](const fs::path& at) { fs::create_directory(at); }, "it is a folder"},
+      {"over_a_mebibyte", [&](const fs::path& at) { std::ofstream(at) << padded; },
+       "larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = root_ / easy_air;
+    fs::rename(file, root_ / "saved");
+    c.make(file);
+    std::string error;
+    EXPECT_FALSE(game::load_catalogue(root_, error).has_value());
+    EXPECT_EQ(error, quoted(file) + ": " + c.why);
+    fs::remove(file);
+    fs::rename(root_ / "saved", file);
   }
+}
+
+// The real program, copied beside a broken asset folder: one line, status 1, no screen.
+class BrokenProgramTest : public BrokenDataTest {
+ protected:
+  void SetUp() override {
+    BrokenDataTest::SetUp();
+    fs::create_directories(root_ / "bin");
+    fs::copy_file(fs::path(MEMORY_RUN_BIN_DIR) / "memory-run", root_ / "bin/memory-run");
+    fs::create_directories(root_ / "assets");
+    fs::rename(root_ / "Game_world", root_ / "assets/Game_world");
+    fs::rename(root_ / "sprites", root_ / "assets/sprites");
+  }
+
+  // Headless with a script, then in the window: both stop at the same check.
+  void expect_stop(const std::string& file, const std::string& why) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--script", "-"}, std::vector<std::string>{}}) {
+      const auto result =
+          test_support::run_program((root_ / "bin/memory-run").string(), args, "state\n",
+                                    [] { alarm(20); });  // a hang fails here, not at the timeout
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.out, "");
+      EXPECT_EQ(result.err, "memory-run: " + quoted(root_ / "assets" / file) + ": " + why + "\n");
+    }
+  }
+
+  void replace(const std::string& file, const std::function<void(const fs::path&)>& make) {
+    fs::remove(root_ / "assets" / file);
+    make(root_ / "assets" / file);
+  }
+};
+
+TEST_F(BrokenProgramTest, ABrokenFileStopsItBeforeAnyScreen) {
+  const std::string hard_ice = "Game_world/scenes/Hard/script/hard_ice.json";
+  replace(hard_ice, [](const fs::path& at) { std::ofstream(at) << "{"; });
+  expect_stop(hard_ice, "not valid JSON");
+}
+
+TEST_F(BrokenProgramTest, AFifoOrADeviceStopsItAtOnce) {
+  const std::string hard_ice = "Game_world/scenes/Hard/script/hard_ice.json";
+  replace(hard_ice, [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); });
+  expect_stop(hard_ice, "not a regular file");
+  replace(hard_ice, [](const fs::path& at) {
+    fs::copy_file(kAssets / "Game_world/scenes/Hard/script/hard_ice.json", at);
+  });
+  replace(game::kMenuSettingsFile, [](const fs::path& at) { fs::create_symlink("/dev/zero", at); });
+  expect_stop(game::kMenuSettingsFile, "not a regular file");
 }
 
 }  // namespace

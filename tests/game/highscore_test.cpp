@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/folder_lock.h"
 #include "platform/core/label.h"
 #include "support/game_harness.h"
 
@@ -140,41 +141,107 @@ TEST_F(LevelRecordsTest, PassingRunWritesAtEveryFurtherBoardKeepingTheOtherTwo) 
   EXPECT_EQ(game_.global.hard_highscore, 3);
 }
 
-TEST_F(LevelRecordsTest, DamagedFileReadsWhatItCanWarnsOnceAndIsMendedByTheNextRecord) {
+// A damaged file reads as what it can, and is kept whole beside the new one for a person
+// to mend: a second damaged one never takes the place of the first kept.
+TEST_F(LevelRecordsTest, DamagedFileReadsWhatItCanAndIsKeptWholeBeforeTheNextRecord) {
+  const std::string damaged =
+      R"({"easy_highscore": 4.9, "medium_highscore": "lots", "hard_highscore": -2})";
   testing::internal::CaptureStderr();
-  store(R"({"easy_highscore": 4.9, "medium_highscore": "lots", "hard_highscore": -2})");
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err,
+  store(damaged);
+  const std::string read_err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(read_err,
             "memory-run: damaged records in " + file().string() + "; unusable values read as 0\n");
   EXPECT_EQ(game_.global.easy_highscore, 4);
   EXPECT_EQ(game_.global.medium_highscore, 0);
   EXPECT_EQ(game_.global.hard_highscore, 0);
+  testing::internal::CaptureStderr();
   game_.clear_board();
+  const std::string write_err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(read_file(file()), R"({"easy_highscore":4,"medium_highscore":0,"hard_highscore":1})");
+  const fs::path kept = game_.data_dir() / "highscore.json.damaged";
+  EXPECT_EQ(write_err, "memory-run: damaged records in " + file().string() + " kept as " +
+                           kept.string() + "\n");
+  EXPECT_EQ(read_file(kept), damaged);
+
+  const std::string slip =
+      R"({"easy_highscore": 41, "medium_highscore": 42, "hard_highscore": 43,,})";
+  testing::internal::CaptureStderr();
+  store(slip);
+  game_.clear_board();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(read_file(kept), damaged);
+  EXPECT_EQ(read_file(game_.data_dir() / "highscore.json.damaged-2"), slip);
 }
 
-TEST_F(LevelRecordsTest, UnwritableFolderKeepsTheFileAndPlayGoesOnTryingAtEveryBoard) {
+// Far past any records file: refused unread, as damaged, and kept whole like one.
+TEST_F(LevelRecordsTest, AFileFarLargerThanRecordsIsDamagedAndNotRead) {
+  const std::string huge =
+      R"({"easy_highscore":5,"medium_highscore":6,"hard_highscore":7})" + std::string(1 << 20, ' ');
+  testing::internal::CaptureStderr();
+  store(huge);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "memory-run: damaged records in " + file().string() +
+                     ": larger than a records file can be; its values read as 0\n");
+  EXPECT_EQ(game_.global.easy_highscore, 0);
+  EXPECT_EQ(game_.global.hard_highscore, 0);
+  testing::internal::CaptureStderr();
+  game_.clear_board();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(read_file(file()), R"({"easy_highscore":0,"medium_highscore":0,"hard_highscore":1})");
+  EXPECT_EQ(read_file(game_.data_dir() / "highscore.json.damaged"), huge);
+}
+
+// Another game wrote since this board started: each record on disk is the larger of the
+// two, while the record test and what shows go by what this board read.
+TEST_F(LevelRecordsTest, AWriteKeepsTheLargerOfEachRecordOnDiskAndInTheGame) {
+  store(R"({"easy_highscore":0,"medium_highscore":9,"hard_highscore":0})");
+  std::ofstream(file(), std::ios::binary)
+      << R"({"easy_highscore":3,"medium_highscore":2,"hard_highscore":0})";
+  EXPECT_EQ(game_.global.easy_highscore, 0);
+  game_.clear_board();
+  EXPECT_EQ(read_file(file()), R"({"easy_highscore":3,"medium_highscore":9,"hard_highscore":1})");
+  EXPECT_TRUE(game_.output().ends_with("global:0\nNew higscore:1\nglobal:1\n")) << game_.output();
+  EXPECT_EQ(game_.global.easy_highscore, 3);  // the next board's load brought it
+  // A record on disk above the new one stays too.
+  std::ofstream(file(), std::ios::binary)
+      << R"({"easy_highscore":3,"medium_highscore":9,"hard_highscore":50})";
+  game_.clear_board();
+  EXPECT_EQ(read_file(file()), R"({"easy_highscore":3,"medium_highscore":9,"hard_highscore":50})");
+}
+
+// A file the player may not write (read-only, or another game holding the folder too
+// long) keeps its content, each attempt says why in one line, and play goes on trying.
+TEST_F(LevelRecordsTest, AWriteThatCannotBeDoneKeepsTheFileAndPlayGoesOnTryingAtEveryBoard) {
   const std::string old = R"({"easy_highscore":0,"medium_highscore":0,"hard_highscore":0})";
   store(old);
-  // Permission bits do not stop root; a folder where the temporary file goes stops anyone.
-  fs::create_directories(game_.data_dir() / ("highscore.json.tmp-" + std::to_string(::getpid())) /
-                         "inside");
-  fs::permissions(game_.data_dir(), fs::perms::owner_read | fs::perms::owner_exec);
+  // No write permission for anyone stops root too.
+  fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   testing::internal::CaptureStderr();
   game_.clear_board();
   game_.clear_board();
   const std::string err = testing::internal::GetCapturedStderr();
-  fs::permissions(game_.data_dir(), fs::perms::owner_all);
   EXPECT_EQ(read_file(file()), old);
+  EXPECT_EQ(fs::status(file()).permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_EQ(writes(), 0);
   // Global's record is not raised, so the second board is a record again and tries again.
   EXPECT_EQ(game_.global.hard_highscore, 0);
   EXPECT_EQ(game_.global.player_score, 2);
   const std::string line =
-      "memory-run: cannot write " + file().string() + "; the old records stay\n";
+      "memory-run: cannot write " + file().string() + ": it is read-only; the old records stay\n";
   EXPECT_EQ(err, line + line);
   EXPECT_EQ(game_.level().cards.size(), 8U);
   EXPECT_EQ(game_.element<platform::Label>("Score").text, "[center] 2 [/center]");
+
+  fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
+  game_.platform().files().set_lock_tries(1);
+  const platform::FolderLock other_game(game_.data_dir(), 1);
+  testing::internal::CaptureStderr();
+  game_.clear_board();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "memory-run: cannot write " + file().string() +
+                ": another game kept it busy; the old records stay\n");
+  EXPECT_EQ(read_file(file()), old);
 }
 
 TEST_F(LevelRecordsTest, WriteCutBeforeTheRenameLeavesTheOldRecordReadable) {
@@ -187,9 +254,11 @@ TEST_F(LevelRecordsTest, WriteCutBeforeTheRenameLeavesTheOldRecordReadable) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(read_file(file()), old);
   EXPECT_EQ(game_.global.hard_highscore, 3);
-  // The next write goes through and leaves no temporary behind.
+  // The next write goes through, and the next start takes the cut-off one away.
   ASSERT_TRUE(game::save_records(game_.platform(), {1, 2, 4}));
+  ASSERT_TRUE(game_.platform().files().ensure_dir());
   EXPECT_EQ(std::distance(fs::directory_iterator(game_.data_dir()), fs::directory_iterator()), 1);
+  EXPECT_EQ(read_file(file()), R"({"easy_highscore":1,"medium_highscore":2,"hard_highscore":4})");
 }
 
 TEST(UnrecordedBoardTest, NeverTouchesTheFileNorSaysNoSave) {

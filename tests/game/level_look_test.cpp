@@ -19,12 +19,32 @@ bool inside(Rect inner, Vec2 view) {
   return inner.x >= 0 && inner.y >= 0 && inner.x + inner.w <= view.x && inner.y + inner.h <= view.y;
 }
 
+// A window grows the game by the factor that fits 1280x720 into it, and never shrinks it:
+// smaller windows lay out in their own pixels.
+TEST(LevelLook, TheViewGrowsToFitTheWindow) {
+  const std::pair<Vec2, double> cases[] = {
+      {{800, 600}, 1},     {{1024, 768}, 1},           {{1280, 720}, 1},  {{1280, 1024}, 1},
+      {{1920, 1080}, 1.5}, {{2560, 1440}, 2},          {{3840, 2160}, 3}, {{2560, 1080}, 1.5},
+      {{1920, 1200}, 1.5}, {{1366, 768}, 768.0 / 720},
+  };
+  for (const auto& [window, scale] : cases) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    EXPECT_DOUBLE_EQ(view_scale(window), scale);
+    const Vec2 view = scaled_view(window);
+    EXPECT_NEAR(view.x * scale, window.x, 1e-9);
+    EXPECT_NEAR(view.y * scale, window.y, 1e-9);
+  }
+}
+
 // At every window size from the smallest we support up, the HUD stays in view, clear of
-// every card and of itself, with buttons a finger can hit.
+// every card and of itself, with buttons a finger can hit; a larger window is laid out in
+// view units, and an odd shape leaves more room on one side.
 TEST(LevelLook, TheHudFitsAroundTheBoardAtEverySize) {
-  for (const Vec2 view : {Vec2{800, 600}, Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1366, 768},
-                          Vec2{1920, 1080}, Vec2{2560, 1440}}) {
-    SCOPED_TRACE(testing::Message() << view.x << "x" << view.y);
+  for (const Vec2 window :
+       {Vec2{800, 600}, Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1366, 768}, Vec2{1920, 1080},
+        Vec2{2560, 1440}, Vec2{3840, 2160}, Vec2{2560, 1080}, Vec2{1920, 1200}}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    const Vec2 view = scaled_view(window);
     const HudLayout layout = hud_layout(view);
     std::vector<Rect> cards;
     for (int row = 0; row < 2; ++row) {

@@ -2,10 +2,15 @@
 // neither reaches past the board it was used on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Game_world/scripts/level_look.h"
 #include "Game_world/scripts/level_timing.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
+#include "platform/core/key.h"
 #include "platform/core/label.h"
 #include "platform/core/progress_bar.h"
 #include "support/game_harness.h"
@@ -186,6 +191,86 @@ TEST(LevelPauseTest, ResumeResetsTheDrawOrderOfTheCardsStillInPlayOnly) {
     EXPECT_EQ(game.card(index).z, off ? 3 : 0);
   }
 }
+
+// Back to play a few frames before the last tick: "gameover" then starts while "pullup"
+// may still be taking the pause panel away. Whatever is left of it, at the game over only
+// the game-over panel shows, and nothing on the pause panel answers.
+struct LateResumeCase {
+  const char* way;
+  std::int64_t frames_before_zero;
+};
+
+void PrintTo(const LateResumeCase& c, std::ostream* os) {
+  *os << c.way << " " << c.frames_before_zero << " frames before zero";
+}
+
+void escape(GameHarness& game) { game.screens().key(*platform::parse_key_name("Escape")); }
+
+class LateResumeTest : public testing::TestWithParam<LateResumeCase> {};
+
+TEST_P(LateResumeTest, OnlyTheGameOverPanelShowsAtZero) {
+  const LateResumeCase& c = GetParam();
+  GameHarness game;
+  constexpr std::int64_t kZero = 30 * kSecond;  // the frame of the last tick, unpaused
+  const std::string way = c.way;
+  // A pause of exactly one second moves the last tick one second later.
+  const std::int64_t paused_frames = way == "Escape twice at once" ? 0 : kSecond;
+  game.frames(kZero - c.frames_before_zero);
+  if (way == "Resume") {
+    game.release("Pause");
+    game.frames(paused_frames);
+    game.release("pause/Resume");
+  } else {
+    escape(game);
+    game.frames(paused_frames);
+    escape(game);
+  }
+  game.frames(c.frames_before_zero - 1);
+  // Until the last tick the board runs as after any Resume.
+  ASSERT_FALSE(game.screens().paused());
+  ASSERT_EQ(game.level().countdown_seconds_left, 1);
+  EXPECT_TRUE(shown(game, "Pause"));
+  if (c.frames_before_zero > 1 && c.frames_before_zero <= 24) {
+    EXPECT_TRUE(shown(game, "pause")) << "still on its way up";
+  }
+  game.frames(1);
+  ASSERT_EQ(game.level().countdown_seconds_left, 0);
+
+  for (const std::int64_t later : {0, 1, 60}) {
+    SCOPED_TRACE(later);
+    game.frames(later);
+    EXPECT_TRUE(shown(game, "GameOver"));
+    EXPECT_TRUE(shown(game, "GameOverDim"));
+    EXPECT_FALSE(shown(game, "pause"));
+    EXPECT_FALSE(shown(game, "PauseDim"));
+    EXPECT_FALSE(shown(game, "Pause"));
+  }
+  EXPECT_EQ(game.element<platform::Element>("GameOver").alpha, 1);
+  // Neither a click where Resume stood nor Escape leaves the game over.
+  game.release("pause/Resume");
+  escape(game);
+  game.frames(60);
+  EXPECT_TRUE(game.screens().paused());
+  EXPECT_TRUE(game.level().paused);
+  EXPECT_FALSE(shown(game, "pause"));
+  EXPECT_EQ(game.count_events("anim GUI_Anim pullup"), 1);
+}
+
+std::vector<LateResumeCase> late_resume_cases() {
+  // "pullup" lasts 24 frames: before it, across it, at its last frame and past it.
+  std::vector<LateResumeCase> cases;
+  for (const char* way : {"Resume", "Escape twice", "Escape twice at once"}) {
+    for (const std::int64_t k : {1, 2, 6, 12, 23, 24, 25, 40}) cases.push_back({way, k});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelPause, LateResumeTest, testing::ValuesIn(late_resume_cases()),
+                         [](const testing::TestParamInfo<LateResumeCase>& info) {
+                           std::string name = info.param.way;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name + "_" + std::to_string(info.param.frames_before_zero);
+                         });
 
 // Under either panel the power-ups do not answer, and they show it.
 struct PanelCase {

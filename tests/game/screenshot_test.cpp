@@ -37,7 +37,7 @@ struct Shot {
 // Runs the game headless on `screen`. A line "shot NAME" in the script takes a state line
 // and a screenshot together, into NAME.png.
 std::map<std::string, Shot> take_shots(const std::string& screen, const std::string& script,
-                                       int seed = 7) {
+                                       const std::string& size = "1280x720") {
   fs::create_directories(kShotDir);
   std::vector<std::string> names;
   std::istringstream lines(script);
@@ -54,7 +54,7 @@ std::map<std::string, Shot> take_shots(const std::string& screen, const std::str
   const fs::path data = test_support::fresh_temp_dir("memory-run-shots");
   const auto result =
       test_support::run_program("memory-run",
-                                {"--headless", "--screen", screen, "--seed", std::to_string(seed),
+                                {"--headless", "--size", size, "--screen", screen, "--seed", "7",
                                  "--data-dir", data.string(), "--script", "-"},
                                 expanded);
   fs::remove_all(data);
@@ -315,6 +315,31 @@ TEST(Screenshots, PauseAndGameOverPanelsCoverTheBoard) {
   expect_panel_over_board(
       shots.at("game_over"), "GameOver",
       {"GameOver/Title", "GameOver/Score_pause", "GameOver/Retry", "GameOver/MainMenu"});
+}
+
+// At every window size a player uses, the program lays the board out and draws every card's
+// picture in its hit area, the HUD's texts have ink, and a scripted release of a card and
+// of Pause lands on them.
+TEST(Screenshots, EveryWindowSizeShowsTheBoardAndTakesItsClicks) {
+  for (const std::string size : {"800x600", "1280x720", "1920x1080", "2560x1440", "3840x2160"}) {
+    SCOPED_TRACE(size);
+    const auto shots = take_shots("Game_world/scripts/main",
+                                  "frames 2\nshot board_" + size +
+                                      "\nrelease card:3\nframes 20\nrelease Pause\nframes 60\n"
+                                      "shot pause_" +
+                                      size + "\n",
+                                  size);
+    const Shot& board = shots.at("board_" + size);
+    ASSERT_EQ(board.image.width, std::stoi(size));
+    expect_board_layout(board);
+    expect_cards_in_place(board);
+    for (const char* text : {"Score", "count_down", "Pause", "Add_time", "Eye_spy"}) {
+      EXPECT_TRUE(has_ink(board, text));
+    }
+    const Shot& pause = shots.at("pause_" + size);
+    EXPECT_TRUE(pause.state["cards"][3]["face_up"].get<bool>()) << "the release missed card:3";
+    expect_panel_over_board(pause, "pause", {"pause/Score_pause", "pause/Resume"});
+  }
 }
 
 // The mean colours of an area, cell by cell, agree in two screenshots: it has not moved.

@@ -2,11 +2,13 @@
 // a seeded deal is read from one run and played in the next, as a bug report would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
 #include "platform/core/json.h"
 #include "support/process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -154,6 +156,34 @@ TEST(ScriptedBoard, ChangeSceneReturnsAtOnceAndReportsTheEnd) {
                          "signal scene_changed"}));
   EXPECT_NE(result.err.find("no screen at 'Game_world/scenes/Nowhere'"), std::string::npos);
   EXPECT_NE(result.err.find("ignored"), std::string::npos);
+}
+
+// A change from under either panel leaves the pause behind: the menu takes mode and Play,
+// the next board's countdown ticks.
+TEST(ScriptedBoard, ChangeSceneFromAPausedBoardReachesAScreenThatRuns) {
+  const std::filesystem::path data = test_support::fresh_temp_dir("memory-run-scripted-change");
+  std::vector<std::string> args = {"--data-dir", data.string()};
+  args.insert(args.end(), kBoard.begin(), kBoard.end());
+  const std::string script =
+      "release Pause\nchange_scene Game_world/scenes/MainMenu 0\nwait 1\nstate\n"
+      "release mode\nrelease Play\nstate\n"
+      "wait 21\nchange_scene Game_world/scripts/main 0\nwait 1\nstate\nwait 1\nstate\n";
+  const auto result = test_support::run_program("memory-run", args, script);
+  std::filesystem::remove_all(data);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const auto lines = states(result);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]["screen"], "Game_world/scenes/MainMenu");
+  ASSERT_FALSE(lines[0]["paused"]) << "the menu would not answer";
+  ASSERT_TRUE(lines[1].contains("level")) << "Play did not open a level";
+  EXPECT_EQ(lines[1]["level"]["config"], "medium_forest");
+  EXPECT_FALSE(lines[1]["paused"]);
+  // From under the medium board's game-over panel.
+  EXPECT_TRUE(has_event(lines[2], "anim GUI_Anim gameover"));
+  EXPECT_EQ(lines[2]["screen"], "Game_world/scripts/main");
+  EXPECT_FALSE(lines[2]["paused"]);
+  EXPECT_EQ(lines[2]["level"]["countdown_seconds_left"], 30);
+  EXPECT_EQ(lines[3]["level"]["countdown_seconds_left"], 29);
 }
 
 // The hidden game-over title lies over the board; a release aimed at its corner would

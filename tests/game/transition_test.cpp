@@ -1,16 +1,20 @@
 // The scene transition over a level screen: its timing, what a player sees and can touch
-// while it runs, a switch to nowhere, and a second call while one runs.
+// while it runs, a switch to nowhere, a second call while one runs, and a change made from
+// a paused screen.
 #include "Game_world/tools/transition.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "Game_world/scenes/main_menu.h"
+#include "platform/core/key.h"
 #include "support/game_harness.h"
 
 namespace {
@@ -143,16 +147,77 @@ TEST(TransitionTest, ACallDuringAnotherIsIgnored) {
   }
 }
 
-TEST(TransitionTest, ItRunsOnThroughAScreenPause) {
-  Fixture f;
-  f.game.release("Pause");
-  ASSERT_TRUE(f.game.screens().paused());
-  f.transition.change_scene(kOther);
-  f.game.frames(kDoneFrame);
-  EXPECT_EQ(f.changed, 1);
-  EXPECT_EQ(f.screen(), kOther);
-  EXPECT_TRUE(f.game.screens().paused());  // the pause is the screens', kept by a switch
+// A change made from a paused level: the pause panel, the game-over panel, or a pause
+// (Escape) in the middle of the fade. The old board stands still under the fade; the next
+// screen, a menu or a level, runs and answers as if entered by any other way.
+struct PausedLeaveCase {
+  const char* name;
+  const char* to;
+  std::function<void(GameHarness&)> before;  // puts the level where the change is asked
+  std::int64_t escape_at;                    // a frame of the change at which Escape comes, or 0
+};
+
+void PrintTo(const PausedLeaveCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class PausedLeaveTest : public testing::TestWithParam<PausedLeaveCase> {};
+
+TEST_P(PausedLeaveTest, TheNextScreenRuns) {
+  const PausedLeaveCase& c = GetParam();
+  GameHarness game(test_support::WholeGame{});
+  game.open(game::kMainBoardPath);
+  game::Transition& transition = game::add_transition(game.screens());
+  game.frames(30);
+  c.before(game);
+  transition.change_scene(c.to);
+  if (c.escape_at > 0) {
+    game.frames(c.escape_at);
+    ASSERT_FALSE(game.screens().paused());
+    game.screens().key(*platform::parse_key_name("Escape"));
+  }
+  ASSERT_TRUE(game.screens().paused());
+  const int seconds = game.level().countdown_seconds_left;
+  game.frames(kSwitchFrame - 1 - (c.escape_at > 0 ? c.escape_at : 0));
+  EXPECT_TRUE(game.screens().paused());  // still the old board, standing under the fade
+  EXPECT_EQ(game.level().countdown_seconds_left, seconds);
+  game.frames(1);
+  ASSERT_EQ(game.screen().resource_path(), c.to);
+  EXPECT_FALSE(game.screens().paused());
+  game.frames(kDoneFrame - kSwitchFrame);
+  ASSERT_FALSE(transition.busy());
+
+  if (std::string(c.to) == game::kMainMenuPath) {
+    auto& menu = dynamic_cast<game::MainMenu&>(game.screen());
+    game.release("mode");
+    EXPECT_EQ(menu.mode, "medium");
+    game.release("Play");
+    EXPECT_EQ(game.screen().resource_path(), test_support::catalogue().menu.medium_F);
+  } else {
+    EXPECT_FALSE(game.level().paused);
+    EXPECT_TRUE(game.element<platform::Element>("Pause").visible());
+    const int full = game.level().countdown_time;
+    ASSERT_EQ(game.level().countdown_seconds_left, full);
+    game.frames(platform::kFrameHz);
+    EXPECT_EQ(game.level().countdown_seconds_left, full - 1);
+  }
 }
+
+void under_pause_panel(GameHarness& game) { game.release("Pause"); }
+void under_game_over(GameHarness& game) {
+  game.frames((game.level().countdown_seconds_left + 1) * platform::kFrameHz);
+}
+void running(GameHarness&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transition, PausedLeaveTest,
+    testing::Values(
+        PausedLeaveCase{"pause_panel_to_menu", game::kMainMenuPath, under_pause_panel, 0},
+        PausedLeaveCase{"pause_panel_to_level", game::kMainBoardPath, under_pause_panel, 0},
+        PausedLeaveCase{"game_over_to_menu", game::kMainMenuPath, under_game_over, 0},
+        PausedLeaveCase{"game_over_to_level", game::kMainBoardPath, under_game_over, 0},
+        PausedLeaveCase{"escape_in_the_delay_to_menu", game::kMainMenuPath, running, 10},
+        PausedLeaveCase{"escape_in_the_fade_to_menu", game::kMainMenuPath, running, 40},
+        PausedLeaveCase{"escape_in_the_fade_to_level", game::kMainBoardPath, running, 40}),
+    [](const testing::TestParamInfo<PausedLeaveCase>& info) { return info.param.name; });
 
 TEST(TransitionTest, ABadDelayIsRefused) {
   Fixture f;

@@ -3,7 +3,7 @@
 # desktop and a packager look for there, and plays one board with the installed program
 # from a folder that has nothing to do with the build.
 set -euo pipefail
-build=$1 version=$2 app_id=$3 bindir=$4 datadir=$5
+build=$1 version=$2 app_id=$3 bindir=$4 datadir=$5 po_dir=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install: $*" >&2; exit 1; }
@@ -26,12 +26,18 @@ while IFS= read -r -d '' asset; do
   expected+=("$prefix/$datadir/${asset#./}")
 done < <(cd "$build/assets" && find . -type f ! -name .generated ! -path './icons/*' -print0)
 [[ ${#expected[@]} -gt 10 ]] || fail "the build has no assets to install"
+languages=$(grep -v '^#' "$po_dir/LINGUAS")
+for lang in $languages; do expected+=("$prefix/share/locale/$lang/LC_MESSAGES/memory-run.mo"); done
 for file in "${expected[@]}"; do [[ -s "$file" ]] || fail "not installed: ${file#"$work/root"}"; done
 [[ -x "$game" ]] || fail "the program is not executable"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
 grep -qx "Exec=/usr/$bindir/memory-run" "$desktop" || fail "the desktop entry starts another program"
+for lang in $languages; do
+  grep -q "^Comment\[$lang\]=" "$desktop" || fail "the desktop entry has no $lang comment"
+  grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metadata has no $lang summary"
+done
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli rejects the metadata"; }
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
@@ -62,6 +68,13 @@ played=$(printf '%s\nstate\n' "$script" | "$game" "${board[@]}" 2>"$work/err" | 
 [[ ! -s "$work/err" ]] || { cat "$work/err"; fail "the installed program wrote to stderr"; }
 [[ "$(jq '.global.player_score' <<<"$played")" == 1 ]] || fail "the board was not cleared: $played"
 [[ -d "$XDG_DATA_HOME/memory-run" ]] || fail "no per-user data folder in \$XDG_DATA_HOME"
+
+# A German session, as a German desktop has it: the installed program finds its catalogue
+# under the prefix.
+menu=$(echo state | LC_ALL= LANGUAGE= LANG=de_DE.UTF-8 LOCPATH="$build/test-locales" \
+  "$game" --headless --script - 2>"$work/err" | grep '^{') || { cat "$work/err"; fail "no menu"; }
+[[ "$(jq -r '.elements.Play.text' <<<"$menu")" == Spielen ]] ||
+  fail "the installed program does not speak German: $(jq -c '.elements.Play' <<<"$menu")"
 
 # Without a display, our one line alone: no library speaks before it.
 status=0

@@ -12,8 +12,9 @@ namespace {
 
 TEST(HeadlessBackend, AMissingAssetIsRefusedAndToldOnce) {
   const std::set<std::string> present{"cards/back.png", "sounds/flip.wav"};
-  HeadlessBackend backend({800, 600}, {},
-                          [&](const std::string& path) { return present.contains(path); });
+  HeadlessBackend backend({800, 600}, {}, [&](const std::string& path) -> std::string {
+    return present.contains(path) ? "" : "No such file or directory";
+  });
   testing::internal::CaptureStderr();
   EXPECT_TRUE(backend.preload_image("cards/back.png"));
   EXPECT_TRUE(backend.load_sound("sounds/flip.wav"));
@@ -21,8 +22,8 @@ TEST(HeadlessBackend, AMissingAssetIsRefusedAndToldOnce) {
   EXPECT_FALSE(backend.preload_image("cards/gone.png"));
   EXPECT_FALSE(backend.load_sound("sounds/gone.wav"));
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "memory-run: cannot load image cards/gone.png\n"
-            "memory-run: cannot load sound sounds/gone.wav\n");
+            "memory-run: cannot load image cards/gone.png: No such file or directory\n"
+            "memory-run: cannot load sound sounds/gone.wav: No such file or directory\n");
 }
 
 TEST(HeadlessBackend, WithoutAFileCheckEveryAssetLoads) {
@@ -35,7 +36,8 @@ TEST(HeadlessBackend, ScreenshotsGoThroughTheRasterizerAtTheViewportSize) {
   EXPECT_FALSE(HeadlessBackend().screenshot({}, "/tmp/unused.png"));
   Vec2 drawn_size;
   std::string drawn_file;
-  HeadlessBackend backend({320, 200}, [&](const DrawList&, Vec2 size, const std::string& file) {
+  HeadlessBackend backend({320, 200}, [&](const DrawList&, Vec2 size, const std::string& file,
+                                          const std::vector<std::string>&) {
     drawn_size = size;
     drawn_file = file;
     return true;

@@ -212,4 +212,35 @@ TEST(HostileUse, WhatTheUserGaveIsQuotedWithItsControlCharactersEscaped) {
   }
 }
 
+// A picture that is no regular file is one problem, told once with its reason, however
+// many cards load it and however many screenshots draw it.
+TEST(HostileUse, APictureThatIsNoFileIsToldOnce) {
+  const fs::path root = test_support::fresh_temp_dir("memory-run-picture");
+  const fs::path built = MEMORY_RUN_TEST_ASSETS;
+  fs::create_directories(root / "bin");
+  fs::copy_file(fs::path(MEMORY_RUN_BIN_DIR) / "memory-run", root / "bin/memory-run");
+  fs::create_directories(root / "assets/sprites/cards");
+  fs::copy(built / "Game_world", root / "assets/Game_world", fs::copy_options::recursive);
+  fs::create_directory_symlink(built / "sounds", root / "assets/sounds");
+  for (const char* folder : {"backdrops", "ui"})
+    fs::create_directory_symlink(built / "sprites" / folder, root / "assets/sprites" / folder);
+  for (const auto& entry : fs::directory_iterator(built / "sprites/cards")) {
+    if (entry.is_directory())
+      fs::create_directory_symlink(entry.path(),
+                                   root / "assets/sprites/cards" / entry.path().filename());
+  }
+  ASSERT_EQ(mkfifo((root / "assets/sprites/cards/back.png").c_str(), 0644), 0);
+  const auto result = run_program((root / "bin/memory-run").string(),
+                                  {"--headless", "--screen", "Game_world/scenes/Easy/easy_air",
+                                   "--data-dir", (root / "data").string(), "--script", "-"},
+                                  "screenshot " + (root / "one.png").string() + "\nscreenshot " +
+                                      (root / "two.png").string() + "\n",
+                                  end_a_hang);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "memory-run: cannot load image sprites/cards/back.png: not a regular file\n");
+  EXPECT_TRUE(fs::is_regular_file(root / "two.png"));
+  fs::remove_all(root);
+}
+
 }  // namespace

@@ -32,14 +32,15 @@ TEST(SoundPlayer, LoadsOnJoiningAScreenAndRecordsEveryPlay) {
 }
 
 TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {
-  HeadlessBackend backend({1280, 720}, {}, [](const std::string&) { return false; });
+  HeadlessBackend backend({1280, 720}, {},
+                          [](const std::string&) { return std::string("not a regular file"); });
   std::ostringstream out;
   Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
   Screen screen("test", platform);
   testing::internal::CaptureStderr();
   auto& click = screen.add<SoundPlayer>("Click", "sounds/gone.wav");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "memory-run: cannot load sound sounds/gone.wav\n");
+            "memory-run: cannot load sound sounds/gone.wav: not a regular file\n");
   click.play();
   EXPECT_EQ(platform.events().take(), std::vector<std::string>{"sound Click"});
 }

@@ -99,7 +99,11 @@ TEST_F(TextCacheTest, UnusableFontFileIsToldOnceAndDrawsNothing) {
     }
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(count_of(told, "\n"), 1u) << file << ": " << told;
-    EXPECT_EQ(count_of(told, "memory-run: cannot open font " + (dir / file).string()), 1u) << told;
+    EXPECT_EQ(count_of(told, std::string("memory-run: cannot open font '")
+                                 .append((dir / file).string())
+                                 .append("': ")),
+              1u)
+        << told;
   }
   std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,10 @@
 #include "platform/core/user_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,15 +12,43 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/event_log.h"
+#include "platform/core/folder_lock.h"
+#include "platform/core/new_file.h"
+#include "support/player.h"
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
+
+using Status = FileRead::Status;
+constexpr std::size_t kRoomy = 1 << 20;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::optional<std::string> text_of(const UserFiles& files, std::string_view name) {
+  FileRead read = files.read(name, kRoomy);
+  if (read.status != Status::kText) return std::nullopt;
+  return std::move(read.text);
+}
+
+mode_t mode_of(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+Replacement plain(std::string text) { return Replacement{std::move(text)}; }
 
 // A fresh folder per test, and the environment put back as it was.
 class UserFilesTest : public testing::Test {
@@ -45,11 +77,15 @@ class UserFilesTest : public testing::Test {
     }
   }
 
-  std::vector<std::string> entries() const {
+  std::vector<std::string> entries(const fs::path& dir) const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
+  }
+  std::vector<std::string> entries() const { return entries(dir_); }
+  void put(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
   }
 
   fs::path dir_;
@@ -91,7 +127,7 @@ TEST_F(UserFilesTest, WithoutAFolderNothingReadsAndNothingIsWritten) {
   EXPECT_FALSE(files.ensure_dir());
   EXPECT_FALSE(files.write_text("scores.json", "x"));
   EXPECT_FALSE(files.exists("scores.json"));
-  EXPECT_EQ(files.read_text("scores.json"), std::nullopt);
+  EXPECT_EQ(files.read("scores.json", kRoomy).status, Status::kMissing);
   EXPECT_TRUE(log_.take().empty());
 }
 
@@ -99,7 +135,7 @@ TEST_F(UserFilesTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   const UserFiles files(dir_, &log_);
   ASSERT_TRUE(files.write_text("scores.json", "a long first record"));
   ASSERT_TRUE(files.write_text("scores.json", "short"));
-  EXPECT_EQ(files.read_text("scores.json"), "short");
+  EXPECT_EQ(text_of(files, "scores.json"), "short");
   EXPECT_TRUE(files.exists("scores.json"));
   EXPECT_EQ(entries(), std::vector<std::string>{"scores.json"});
   EXPECT_EQ(log_.take(), (std::vector<std::string>{"write scores.json", "write scores.json"}));
@@ -123,8 +159,8 @@ TEST_F(UserFilesTest, AFolderThatCannotBeWrittenLosesNothing) {
   std::ofstream(dir_ / "somefile") << "old";
   const UserFiles files(dir_ / "somefile" / "sub", &log_);
   EXPECT_FALSE(files.write_text("save.json", "new"));
-  EXPECT_EQ(files.read_text("save.json"), std::nullopt);
-  EXPECT_EQ(UserFiles(dir_).read_text("somefile"), "old");
+  EXPECT_EQ(files.read("save.json", kRoomy).status, Status::kMissing);
+  EXPECT_EQ(text_of(UserFiles(dir_), "somefile"), "old");
   EXPECT_EQ(entries(), std::vector<std::string>{"somefile"});
   EXPECT_TRUE(log_.take().empty());
 }
@@ -137,18 +173,10 @@ TEST_F(UserFilesTest, NamesThatLeaveTheFolderAreRefused) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(files.write_text(name, "x"));
     EXPECT_FALSE(files.exists(name));
-    EXPECT_EQ(files.read_text(name), std::nullopt);
+    EXPECT_EQ(files.read(name, kRoomy).status, Status::kMissing);
   }
   EXPECT_TRUE(fs::is_empty(dir_ / "data"));
   EXPECT_TRUE(log_.take().empty());
-}
-
-TEST_F(UserFilesTest, MissingFilesAndFoldersReadAsNothing) {
-  const UserFiles files(dir_);
-  fs::create_directory(dir_ / "folder");
-  EXPECT_EQ(files.read_text("missing.json"), std::nullopt);
-  EXPECT_FALSE(files.exists("folder"));
-  EXPECT_EQ(files.read_text("folder"), std::nullopt);
 }
 
 TEST_F(UserFilesTest, EnsureDirCreatesNestedFoldersOrSaysWhyNot) {
@@ -162,22 +190,241 @@ TEST_F(UserFilesTest, EnsureDirCreatesNestedFoldersOrSaysWhyNot) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
 }
 
-// A process killed between writing its temporary and renaming it leaves the temporary
-// behind; the next start takes those of dead processes away, and no one else's.
-TEST_F(UserFilesTest, EnsureDirRemovesTheTemporariesOfDeadProcesses) {
+TEST_F(UserFilesTest, ReadTellsATextFromWhatCannotOrShouldNotBeRead) {
+  put("exact", std::string(64, 'x'));
+  put("over", std::string(65, 'x'));
+  fs::create_directory(dir_ / "folder");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("exact", dir_ / "link");
+  fs::create_symlink("nowhere", dir_ / "dangling");
+  fs::create_symlink("loop", dir_ / "loop");
+  struct Case {
+    const char* name;
+    Status status;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"missing", Status::kMissing, ""},
+      {"dangling", Status::kMissing, ""},
+      {"exact", Status::kText, ""},
+      {"link", Status::kText, ""},
+      {"over", Status::kTooLarge, ""},
+      {"folder", Status::kUnreadable, "it is a folder"},
+      // Opening a FIFO for reading would wait for a writer: a hang, not a failure.
+      {"fifo", Status::kUnreadable, "not a regular file"},
+      {"loop", Status::kUnreadable, "Too many levels of symbolic links"},
+  };
+  const UserFiles files(dir_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileRead read = files.read(c.name, 64);
+    EXPECT_EQ(read.status, c.status);
+    EXPECT_EQ(read.why, c.why);
+    if (c.status == Status::kText) {
+      EXPECT_EQ(read.text, std::string(64, 'x'));
+    }
+  }
+}
+
+// The player's folder holds a file that another user's mode keeps from the player: it is
+// neither read nor replaced, and what stopped both is said.
+TEST_F(UserFilesTest, AFileThePlayerCannotReadIsNeitherReadNorReplaced) {
+  ASSERT_TRUE(test_support::give_to_player(dir_));
+  put("highscore.json", "50/60/70");
+  fs::permissions(dir_ / "highscore.json", test_support::player_is_other_user()
+                                               ? fs::perms::owner_read | fs::perms::owner_write
+                                               : fs::perms::none);
+  const int outcome = test_support::as_player([this] {
+    const UserFiles files(dir_);
+    const FileRead read = files.read("highscore.json", kRoomy);
+    if (read.status != Status::kUnreadable || read.why != "Permission denied") return 1;
+    const FileWrite write =
+        files.replace("highscore.json", kRoomy, [](const FileRead&) { return plain("new"); });
+    if (write.written || write.why != "it cannot be read (Permission denied)") return 2;
+    return files.write_text("highscore.json", "new") ? 3 : 0;
+  });
+  EXPECT_EQ(outcome, 0);
+  fs::permissions(dir_ / "highscore.json", fs::perms::owner_read, fs::perm_options::add);
+  EXPECT_EQ(read_file(dir_ / "highscore.json"), "50/60/70");
+  EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+}
+
+TEST_F(UserFilesTest, AFileOrFolderThatMayNotBeWrittenKeepsItsContentAndMode) {
+  struct Case {
+    const char* name;
+    mode_t file_mode;
+    mode_t folder_mode;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"read-only file", 0444, 0755, "it is read-only"},
+      {"read-only folder", 0644, 0555, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir_ / c.name;
+    fs::create_directory(folder);
+    std::ofstream(folder / "highscore.json") << "old";
+    ASSERT_TRUE(test_support::give_to_player(folder));
+    ASSERT_TRUE(test_support::give_to_player(folder / "highscore.json"));
+    ::chmod((folder / "highscore.json").c_str(), c.file_mode);
+    ::chmod(folder.c_str(), c.folder_mode);
+    std::string why;
+    const int outcome = test_support::as_player([&] {
+      const FileWrite write = UserFiles(folder).replace(
+          "highscore.json", kRoomy, [](const FileRead&) { return plain("new"); });
+      return write.written ? 1 : write.why == c.why ? 0 : 2;
+    });
+    EXPECT_EQ(outcome, 0);
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(read_file(folder / "highscore.json"), "old");
+    EXPECT_EQ(mode_of(folder / "highscore.json"), c.file_mode);
+    EXPECT_EQ(entries(folder), std::vector<std::string>{"highscore.json"});
+  }
+}
+
+// The link is the player's way of keeping the records elsewhere: it stays, and the file
+// it leads to is replaced beside itself, keeping its mode; a new file takes the umask.
+TEST_F(UserFilesTest, AWriteGoesThroughLinksAndKeepsTheModeOfTheFileItReplaces) {
+  fs::create_directories(dir_ / "data");
+  fs::create_directories(dir_ / "elsewhere");
+  std::ofstream(dir_ / "elsewhere" / "real.json") << "old";
+  ::chmod((dir_ / "elsewhere" / "real.json").c_str(), 0600);
+  fs::create_symlink("../elsewhere/real.json", dir_ / "data" / "highscore.json");
+  const UserFiles files(dir_ / "data", &log_);
+  ASSERT_TRUE(files.write_text("highscore.json", "new"));
+  EXPECT_EQ(fs::read_symlink(dir_ / "data" / "highscore.json"), "../elsewhere/real.json");
+  EXPECT_EQ(read_file(dir_ / "elsewhere" / "real.json"), "new");
+  EXPECT_EQ(mode_of(dir_ / "elsewhere" / "real.json"), 0600u);
+  EXPECT_EQ(entries(dir_ / "elsewhere"), std::vector<std::string>{"real.json"});
+  EXPECT_EQ(entries(dir_ / "data"), std::vector<std::string>{"highscore.json"});
+  EXPECT_EQ(log_.take(), std::vector<std::string>{"write highscore.json"});
+
+  const mode_t umask_before = ::umask(027);
+  const bool written = files.write_text("fresh.json", "x");
+  ::umask(umask_before);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(mode_of(dir_ / "data" / "fresh.json"), 0640u);
+}
+
+// Each damaged file is kept under a name of its own before it is replaced; where a link
+// leads to another file system, as a copy.
+TEST_F(UserFilesTest, AKeptFileIsWholeAndNeverOverwritesAnEarlierOne) {
+  const auto damaged = [](const FileRead&) { return Replacement{"mended", true}; };
+  const UserFiles files(dir_);
+  put("highscore.json", "first,,}");
+  EXPECT_EQ(files.replace("highscore.json", 4, damaged).kept, dir_ / "highscore.json.damaged");
+  put("highscore.json", "second,,}");
+  const FileWrite second = files.replace("highscore.json", kRoomy, damaged);
+  EXPECT_TRUE(second.written);
+  EXPECT_EQ(second.kept, dir_ / "highscore.json.damaged-2");
+  EXPECT_EQ(read_file(dir_ / "highscore.json.damaged"), "first,,}");
+  EXPECT_EQ(read_file(dir_ / "highscore.json.damaged-2"), "second,,}");
+  EXPECT_EQ(read_file(dir_ / "highscore.json"), "mended");
+  // No file yet: nothing to keep.
+  EXPECT_TRUE(files.replace("new.json", kRoomy, damaged).kept.empty());
+
+  struct statvfs here {
+  }, shm{};
+  if (::statvfs(dir_.c_str(), &here) != 0 || ::statvfs("/dev/shm", &shm) != 0 ||
+      here.f_fsid == shm.f_fsid) {
+    GTEST_SKIP() << "no second file system at /dev/shm for a link to lead to";
+  }
+  const fs::path away = fs::path("/dev/shm") / ("memory-run-away-" + std::to_string(::getpid()));
+  std::ofstream(away) << "away,,}";
+  fs::create_symlink(away, dir_ / "linked.json");
+  const FileWrite linked = files.replace("linked.json", kRoomy, damaged);
+  const std::string now_away = read_file(away);
+  fs::remove(away);
+  EXPECT_TRUE(linked.written) << linked.why;
+  EXPECT_EQ(read_file(linked.kept), "away,,}");
+  EXPECT_EQ(now_away, "mended");
+}
+
+// Another game in the middle of its write holds the folder: this one waits a bounded
+// time, then counts its write as not done, and the next attempt goes through.
+TEST_F(UserFilesTest, AFolderThatAnotherGameKeepsLockedIsAWriteNotDone) {
+  put("highscore.json", "old");
+  UserFiles files(dir_, &log_);
+  files.set_lock_tries(1);
+  std::optional<FolderLock> other(std::in_place, dir_, 1);
+  ASSERT_TRUE(other->held());
+  const FileWrite busy =
+      files.replace("highscore.json", kRoomy, [](const FileRead&) { return plain("new"); });
+  EXPECT_FALSE(busy.written);
+  EXPECT_EQ(busy.why, "another game kept it busy");
+  EXPECT_EQ(read_file(dir_ / "highscore.json"), "old");
+  other.reset();
+  // What the replacement is made from is the file as it stands at the moment of writing.
+  const FileWrite done = files.replace(
+      "highscore.json", kRoomy, [](const FileRead& now) { return plain(now.text + "+new"); });
+  EXPECT_TRUE(done.written);
+  EXPECT_EQ(read_file(dir_ / "highscore.json"), "old+new");
+  EXPECT_EQ(log_.take(), std::vector<std::string>{"write highscore.json"});
+}
+
+// What stands at a drawn name, a planted link or a FIFO, is never opened: the next name
+// is drawn, the link's target is untouched and nothing waits.
+TEST_F(UserFilesTest, ANewFileNeverOpensWhatStandsAtItsName) {
+  put("victim", "mine");
+  fs::create_symlink(dir_ / "victim", dir_ / ".highscore.json.AAAAAAAAAAAA");
+  ASSERT_EQ(::mkfifo((dir_ / ".highscore.json.BBBBBBBBBBBB").c_str(), 0600), 0);
+  std::vector<std::string> suffixes = {"AAAAAAAAAAAA", "BBBBBBBBBBBB", "CCCCCCCCCCCC"};
+  int error = 0;
+  const auto file = create_new_file(dir_, "highscore.json", 0644, error, [&suffixes] {
+    std::string next = suffixes.front();
+    suffixes.erase(suffixes.begin());
+    return next;
+  });
+  ASSERT_TRUE(file);
+  ::close(file->fd);
+  EXPECT_EQ(file->path, dir_ / ".highscore.json.CCCCCCCCCCCC");
+  EXPECT_EQ(read_file(dir_ / "victim"), "mine");
+  EXPECT_TRUE(fs::is_fifo(dir_ / ".highscore.json.BBBBBBBBBBBB"));
+
+  // Names a planter cannot guess, the same in any process number space.
+  std::set<std::string> drawn;
+  for (int draw = 0; draw < 1000; ++draw) {
+    const std::string suffix = random_suffix();
+    EXPECT_TRUE(is_new_file_name(".highscore.json." + suffix)) << suffix;
+    drawn.insert(suffix);
+  }
+  EXPECT_EQ(drawn.size(), 1000u);
+}
+
+// A start removes only what is certainly a cut-off write of this game: the name a write
+// makes, a regular file of its own with no other name, and no write in progress. A
+// player's files that merely look like temporaries, in any form, stay.
+TEST_F(UserFilesTest, EnsureDirRemovesOnlyCutOffWritesOfItsOwn) {
   const pid_t child = fork();
   if (child == 0) _exit(0);
   waitpid(child, nullptr, 0);  // a process number that no longer runs
-  const std::string dead = "highscore.json.tmp-" + std::to_string(child);
-  const std::string alive = "highscore.json.tmp-" + std::to_string(::getppid());
-  for (const std::string& name : {dead, alive, std::string("highscore.json"),
-                                  std::string("notes.tmp-x"), std::string("keep.tmp-")}) {
-    std::ofstream(dir_ / name) << "x";
+  const std::string dead = std::to_string(child);
+  const std::string cut_off = ".highscore.json.a1B2c3D4e5F6";
+  for (const std::string& name :
+       {std::string("highscore.json"), std::string("notes.tmp-1234"), "photo.jpg.tmp-" + dead,
+        "highscore.json.tmp-" + dead, cut_off, std::string(".notes.abcdefghijkl.txt"),
+        std::string(".twice.abcdefghijkl")}) {
+    put(name, "x");
+  }
+  fs::create_directory(dir_ / "album.tmp-1234");
+  fs::create_directory(dir_ / ".album.abcdefghijkl");
+  fs::create_symlink("highscore.json", dir_ / ".link.abcdefghijkl");
+  fs::create_hard_link(dir_ / ".twice.abcdefghijkl", dir_ / "twice");
+  if (test_support::player_is_other_user()) {
+    put(".others.abcdefghijkl", "x");
+    ASSERT_TRUE(test_support::give_to_player(dir_ / ".others.abcdefghijkl"));
+  }
+  std::vector<std::string> kept = entries();
+  kept.erase(std::find(kept.begin(), kept.end(), cut_off));
+
+  {
+    const FolderLock writing(dir_, 1);  // another game's write in progress
+    ASSERT_TRUE(UserFiles(dir_).ensure_dir());
+    EXPECT_TRUE(fs::exists(dir_ / cut_off));
   }
   ASSERT_TRUE(UserFiles(dir_).ensure_dir());
-  EXPECT_EQ(entries(),
-            (std::vector<std::string>{"highscore.json", alive, "keep.tmp-", "notes.tmp-x"}));
+  EXPECT_EQ(entries(), kept);
 }
-
 }  // namespace
 }  // namespace platform

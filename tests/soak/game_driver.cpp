@@ -18,8 +18,11 @@ std::vector<std::string> with_headless(const std::vector<std::string>& args) {
 
 }  // namespace
 
-GameDriver::GameDriver(const std::vector<std::string>& args)
-    : program_("memory-run", with_headless(args)) {}
+GameDriver::GameDriver(const std::vector<std::string>& args, const std::function<void()>& in_child)
+    : program_("memory-run", with_headless(args), in_child) {}
+
+GameDriver::GameDriver(const std::string& program, const std::vector<std::string>& args)
+    : program_(program, args) {}
 
 std::optional<Json> GameDriver::step(const std::string& commands) {
   if (!program_.send(commands + "state\n")) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // The real program driven over a pipe as an outside tool would: commands in, one state
 // line back per step, the game's own lines set aside.
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,8 +14,12 @@ namespace soak {
 
 class GameDriver {
  public:
-  /// Starts bin/memory-run headless on a script from standard input, with `args` added.
-  explicit GameDriver(const std::vector<std::string>& args);
+  /// Starts bin/memory-run headless on a script from standard input, with `args` added;
+  /// `in_child` runs in the child just before the program starts.
+  explicit GameDriver(const std::vector<std::string>& args,
+                      const std::function<void()>& in_child = {});
+  /// Starts `program` with `args` as they are, for a game started by another program.
+  GameDriver(const std::string& program, const std::vector<std::string>& args);
 
   /// Sends `commands` and a `state`; the state line, or nothing once the program is gone.
   std::optional<platform::Json> step(const std::string& commands);

@@ -120,7 +120,17 @@ void Soak::check(const Json& before, const Json& now, const std::string& command
     if (record < records_[i]) fail(std::string(kRecordKeys[i]) + " fell", commands, now);
     records_[i] = record;
   }
-  if (!on_level(now)) return;
+  // A pause that outlives its screen would leave the next one deaf: the menu to Play and
+  // mode, a level with no panel to leave by and a countdown that never runs.
+  const bool paused = now["paused"].get<bool>();
+  if (!on_level(now)) {
+    if (paused) fail("the menu stands paused", commands, now);
+    return;
+  }
+  if (game_over(now) && paused_by_panel(now))
+    fail("the pause panel shows under the game-over panel", commands, now);
+  if (paused && !game_over(now) && !paused_by_panel(now))
+    fail("a level stands paused with no panel shown", commands, now);
   const Json& level = now["level"];
   if (level["cards"].size() > 8) fail("more than eight cards", commands, now);
   const std::string set = level["map"].get<std::string>() + "card";

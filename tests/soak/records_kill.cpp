@@ -1,11 +1,17 @@
 // Crash-safety of the records: the real program plays a recorded level, clearing board
-// after board so that it writes a new record at each clear, and is killed with SIGKILL at
-// a random moment, again and again. After every kill highscore.json must be absent or a
-// whole record file, never older than after the kill before, and no temporary file of a
-// dead process may be left beside it once the next one has started up.
+// after board so that it writes a new record at each clear, and is killed with SIGKILL,
+// again and again: every other time at a random moment, otherwise the instant its write
+// creates its new file, so that many kills land inside a write. After every kill
+// highscore.json must be absent or a whole record file, never older than after the kill
+// before, and the file a killed write left must be gone once the next game has started.
+// A write's new file is there only while it writes: one left behind proves a kill inside
+// a write, and fewer than one such kill in a hundred fails the test.
 //
 //   memory-run-kill-test [KILLS] [SEED]     (default 300 kills)
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -32,7 +38,10 @@ constexpr const char* kLevels[] = {"Game_world/scenes/Easy/easy_forest",
                                    "Game_world/scenes/Hard/hard_water"};
 // A data folder serves this many kills; a fresh one keeps the records low, so that every
 // run soon beats them and writes at each board it clears.
-constexpr int kKillsPerFolder = 40;
+constexpr int kKillsPerFolder = 20;
+constexpr std::string_view kNewFilePrefix = ".highscore.json.";
+// A game that makes no write in this long is killed anyway.
+constexpr int kWriteWaitMs = 2000;
 
 [[noreturn]] void fail(int kill, const std::string& why) {
   std::fprintf(stderr, "kill %d: %s\n", kill, why.c_str());
@@ -44,6 +53,24 @@ std::string read_file(const fs::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+bool is_write_in_progress(const std::string& name) {
+  return name.starts_with(kNewFilePrefix) && name.size() == kNewFilePrefix.size() + 12;
+}
+
+// Blocks until a write's new file appears in the watched folder, or the wait runs out.
+void wait_for_a_write(int watch) {
+  alignas(inotify_event) char events[4096];
+  pollfd ready{watch, POLLIN, 0};
+  while (::poll(&ready, 1, kWriteWaitMs) > 0) {
+    const ssize_t got = ::read(watch, events, sizeof events);
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0 && is_write_in_progress(event->name)) return;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
 }
 
 // Plays until the program is killed; the number of boards it saw cleared.
@@ -66,44 +93,56 @@ int main(int argc, char** argv) {
   long records_seen[3] = {0, 0, 0};
   int writes_seen = 0;
   int killed_mid_write = 0;
-  std::set<std::string> temps_allowed;
+  std::set<std::string> left_by_killed;  // new files of cut-off writes, not yet tidied
   long total_boards = 0;
   for (int kill = 0; kill < kills; ++kill) {
     if (kill % kKillsPerFolder == 0) {
       if (!dir.empty()) fs::remove_all(dir);
       dir = test_support::fresh_temp_dir("memory-run-kills");
       for (long& record : records_seen) record = 0;
-      temps_allowed.clear();
+      left_by_killed.clear();
     }
+    const bool at_a_write = kill % 2 == 1;
+    const int watch = at_a_write ? ::inotify_init1(IN_CLOEXEC) : -1;
+    if (watch >= 0) ::inotify_add_watch(watch, dir.c_str(), IN_CREATE);
     soak::GameDriver game({"--screen", kLevels[kill % 3], "--data-dir", dir.string(), "--seed",
                            std::to_string(seed * 100000u + static_cast<unsigned>(kill))});
-    // Start-up takes some tens of milliseconds; the kills spread over it and the play.
+    // Start-up takes some tens of milliseconds; the random kills spread over it and the play.
     const auto delay =
         std::chrono::microseconds(std::uniform_int_distribution<int>(0, 250000)(random));
-    std::thread killer([&game, delay] {
-      std::this_thread::sleep_for(delay);
+    std::thread killer([&game, delay, watch] {
+      if (watch >= 0) {
+        wait_for_a_write(watch);
+      } else {
+        std::this_thread::sleep_for(delay);
+      }
       game.program().signal(SIGKILL);
     });
     const int boards = play_until_killed(game);
     total_boards += boards;
     killer.join();
+    if (watch >= 0) ::close(watch);
     const int status = game.program().wait();
     if (status != -1)
       fail(kill, "the program ended by itself, status " + std::to_string(status) + ": " +
                      game.program().err());
 
-    // Only the record file, and at most the temporary of the process just killed; those
-    // of earlier ones only while no process has started up since (it removes them).
-    const std::string own_temp = "highscore.json.tmp-" + std::to_string(game.program().pid());
-    if (boards > 0) temps_allowed.clear();
-    temps_allowed.insert(own_temp);
+    // Only the record file, and the new files of cut-off writes: those of earlier games
+    // only while no game has started up since (its start takes them away).
+    if (boards > 0) {
+      for (const std::string& name : left_by_killed) {
+        if (fs::exists(dir / name)) fail(kill, "a start left the cut-off write " + name);
+      }
+      left_by_killed.clear();
+    }
+    bool cut_off = false;
     for (const auto& entry : fs::directory_iterator(dir)) {
       const std::string name = entry.path().filename();
-      if (name != "highscore.json" && !temps_allowed.contains(name)) {
-        fail(kill, "stray file " + name);
-      }
-      killed_mid_write += name == own_temp;
+      if (name == "highscore.json") continue;
+      if (!is_write_in_progress(name) || !entry.is_regular_file()) fail(kill, "stray file " + name);
+      cut_off = cut_off || left_by_killed.insert(name).second;
     }
+    killed_mid_write += cut_off;
     if (!fs::exists(dir / "highscore.json")) continue;
     const Json file = Json::parse(read_file(dir / "highscore.json"), nullptr, false);
     if (!file.is_object() || file.size() != 3)
@@ -122,6 +161,10 @@ int main(int argc, char** argv) {
     }
   }
   if (!dir.empty()) fs::remove_all(dir);
+  if (killed_mid_write * 100 < kills) {
+    std::fprintf(stderr, "only %d of %d kills landed inside a write\n", killed_mid_write, kills);
+    return 1;
+  }
   std::printf(
       "%d kills survived: %ld boards played, %d record changes seen, %d kills inside a write, "
       "every file whole\n",

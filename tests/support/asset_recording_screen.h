@@ -15,7 +15,7 @@ struct AssetRecordingScreen {
   std::vector<std::string> checked;  // asset paths asked for, in order
   platform::HeadlessBackend backend{{1280, 720}, {}, [this](const std::string& path) {
                                       checked.push_back(path);
-                                      return true;
+                                      return std::string();
                                     }};
   std::ostringstream out;
   platform::Platform platform{backend, platform::UserFiles("/nonexistent"), platform::Random(1),

@@ -36,11 +36,11 @@ std::int64_t frames_for(platform::Micros micros) {
 GameHarness::GameHarness(Bare, std::uint64_t seed)
     : data_dir_(fresh_temp_dir("memory-run-game-test")),
       backend_({1280, 720}, {},
-               [this](const std::string& path) {
-                 const bool found =
-                     std::filesystem::exists(std::filesystem::path(MEMORY_RUN_TEST_ASSETS) / path);
-                 if (!found) missing_assets_.push_back(path);
-                 return found;
+               [this](const std::string& path) -> std::string {
+                 if (std::filesystem::exists(std::filesystem::path(MEMORY_RUN_TEST_ASSETS) / path))
+                   return {};
+                 missing_assets_.push_back(path);
+                 return "missing";
                }),
       platform_(backend_, platform::UserFiles(data_dir_), platform::Random(seed), out_) {}
 

@@ -12,11 +12,15 @@ namespace platform {
 
 class HeadlessBackend : public Backend {
  public:
-  using Rasterizer = std::function<bool(const DrawList&, Vec2 size, const std::string& file)>;
-  using FileCheck = std::function<bool(const std::string& path)>;
+  /// Draws `frame` into the PNG `file`; the assets in `told` were refused and told already,
+  /// and are drawn as missing without a word.
+  using Rasterizer = std::function<bool(const DrawList& frame, Vec2 size, const std::string& file,
+                                        const std::vector<std::string>& told)>;
+  /// Why the asset at `path` cannot be loaded; empty when it can.
+  using FileCheck = std::function<std::string(const std::string& path)>;
 
   explicit HeadlessBackend(Vec2 viewport = {1280, 720}, Rasterizer rasterizer = {},
-                           FileCheck asset_exists = {});
+                           FileCheck asset_check = {});
 
   Vec2 viewport() const override { return viewport_; }
   void set_viewport(Vec2 viewport) { viewport_ = viewport; }
@@ -38,7 +42,7 @@ class HeadlessBackend : public Backend {
 
   Vec2 viewport_;
   Rasterizer rasterizer_;
-  FileCheck asset_exists_;
+  FileCheck asset_check_;
   std::uint64_t played_count_ = 0;
   std::string last_played_;
   std::vector<std::string> reported_missing_;

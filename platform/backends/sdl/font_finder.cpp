@@ -2,11 +2,16 @@
 
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
+
+#include "platform/core/file_io.h"
+#include "platform/core/new_file.h"
+#include "platform/core/small_file.h"
 
 namespace platform::sdl {
 namespace {
@@ -68,42 +73,55 @@ std::optional<std::string> match_file(const Fontconfig& fc, FcConfig* config, Fc
   return found;
 }
 
+// The first line of the cache: a path, so a few KiB at most, whatever lies at its name.
+std::optional<std::string> cached_path(const std::filesystem::path& cache) {
+  constexpr std::size_t kMaxCacheBytes = 4096 + 1;
+  std::optional<std::string> text = read_small_file(cache, kMaxCacheBytes).text;
+  if (!text) return std::nullopt;
+  text->erase(std::min(text->find('\n'), text->size()));
+  if (text->empty()) return std::nullopt;
+  return text;
+}
+
+// Written beside and renamed over, so a reader never sees half a path; at a name no one
+// can guess, so nothing planted in the cache folder is written through.
+void remember(const std::filesystem::path& cache, const std::string& file) {
+  std::error_code error;
+  std::filesystem::create_directories(cache.parent_path(), error);
+  if (error) return;
+  int failure = 0;
+  const std::optional<NewFile> part =
+      create_new_file(cache.parent_path(), cache.filename().string(), 0644, failure);
+  if (!part) return;
+  bool written = file_io::write_all_synced(part->fd, file + "\n") == 0;
+  written = ::close(part->fd) == 0 && written;
+  if (written) std::filesystem::rename(part->path, cache, error);
+  if (!written || error) std::filesystem::remove(part->path, error);
+}
+
+}  // namespace
+
 bool is_font_file(const std::string& file) {
   std::error_code error;
   return !file.empty() && std::filesystem::is_regular_file(file, error);
 }
 
-// Written beside and renamed over, so a reader never sees half a path.
-void remember(const std::filesystem::path& cache, const std::string& file) {
-  std::error_code error;
-  std::filesystem::create_directories(cache.parent_path(), error);
-  if (error) return;
-  std::filesystem::path part = cache;
-  part += ".part";
-  {
-    std::ofstream out(part, std::ios::trunc);
-    out << file << '\n';
-    if (!out.flush()) {
-      std::filesystem::remove(part, error);
-      return;
+std::optional<std::string> cached_font_file(
+    const std::filesystem::path& cache, const std::function<std::optional<std::string>()>& look_up,
+    const FontOpener& opens) {
+  std::optional<std::string> refused;
+  if (!cache.empty()) {
+    if (std::optional<std::string> file = cached_path(cache)) {
+      if (opens(*file)) return file;
+      std::error_code ignored;
+      std::filesystem::remove(cache, ignored);
+      refused = std::move(file);
     }
   }
-  std::filesystem::rename(part, cache, error);
-  if (error) std::filesystem::remove(part, error);
-}
-
-}  // namespace
-
-std::optional<std::string> cached_font_file(
-    const std::filesystem::path& cache,
-    const std::function<std::optional<std::string>()>& look_up) {
-  if (!cache.empty()) {
-    std::ifstream in(cache);
-    std::string file;
-    if (std::getline(in, file) && is_font_file(file)) return file;
-  }
   std::optional<std::string> found = look_up();
-  if (found && !cache.empty()) remember(cache, *found);
+  // fontconfig may still name the file that just failed: opening it again tells nothing.
+  if (!found || found == refused || !opens(*found)) return std::nullopt;
+  if (!cache.empty()) remember(cache, *found);
   return found;
 }
 
@@ -137,13 +155,18 @@ std::optional<std::string> find_font_file(const std::string& family) {
   return found;
 }
 
-const std::optional<std::string>& game_font_file() {
-  static const std::optional<std::string> file = [] {
-    auto found = cached_font_file(font_cache_path(), [] { return find_font_file("sans-serif"); });
-    if (!found) std::fprintf(stderr, "memory-run: no sans-serif font found, text is not drawn\n");
-    return found;
-  }();
-  return file;
+std::optional<std::string> game_font_file(const FontOpener& opens) {
+  bool none = false;
+  auto found = cached_font_file(
+      font_cache_path(),
+      [&none] {
+        auto file = find_font_file("sans-serif");
+        none = !file;
+        return file;
+      },
+      opens);
+  if (none) std::fprintf(stderr, "memory-run: no sans-serif font found, text is not drawn\n");
+  return found;
 }
 
 }  // namespace platform::sdl

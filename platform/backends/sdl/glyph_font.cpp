@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/quoted_input.h"
 #include "platform/core/utf8.h"
 
 namespace platform::sdl {
@@ -66,15 +67,18 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, const std::string& file)
     : engine_(std::move(engine)), file_(file) {
   if (!engine_) {
-    std::fprintf(stderr, "memory-run: cannot open font %s: no font engine\n", file.c_str());
+    error_ = "no font engine";
     return;
   }
-  // Mapped rather than read: only the tables and outlines in use become resident.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Mapped rather than read: only the tables and outlines in use become resident. Opened
+  // without blocking and mapped only when a regular file, so a FIFO or a device at the
+  // name cannot hold the game up.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_size <= 0) {
-    std::fprintf(stderr, "memory-run: cannot open font %s: %s\n", file.c_str(),
-                 fd < 0 ? std::strerror(errno) : "empty file");
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
+    error_ = fd < 0                   ? std::strerror(errno)
+             : !S_ISREG(info.st_mode) ? "not a regular file"
+                                      : "empty file";
     if (fd >= 0) ::close(fd);
     return;
   }
@@ -82,8 +86,7 @@ GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, const std::string& 
   void* mapped = ::mmap(nullptr, mapped_bytes_, PROT_READ, MAP_PRIVATE, fd, 0);
   ::close(fd);
   if (mapped == MAP_FAILED) {
-    std::fprintf(stderr, "memory-run: cannot open font %s: %s\n", file.c_str(),
-                 std::strerror(errno));
+    error_ = std::strerror(errno);
     mapped_bytes_ = 0;
     return;
   }
@@ -91,8 +94,7 @@ GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, const std::string& 
   const FT_Error error = FT_New_Memory_Face(engine_.get(), static_cast<const FT_Byte*>(mapped_),
                                             static_cast<FT_Long>(mapped_bytes_), 0, &face_);
   if (error != 0) {
-    std::fprintf(stderr, "memory-run: cannot open font %s: %s\n", file.c_str(),
-                 error_text(error).c_str());
+    error_ = error_text(error);
     face_ = nullptr;
   }
 }
@@ -119,8 +121,8 @@ GlyphFont::Size* GlyphFont::size(int size_px) {
     error = FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size_px));
   }
   if (error != 0) {
-    std::fprintf(stderr, "memory-run: cannot open font %s at %d px: %s\n", file_.c_str(), size_px,
-                 error_text(error).c_str());
+    std::fprintf(stderr, "memory-run: cannot open font %s at %d px: %s\n",
+                 quoted_input(file_).c_str(), size_px, error_text(error).c_str());
     if (made.size != nullptr) FT_Done_Size(made.size);
     made.size = nullptr;
     return nullptr;

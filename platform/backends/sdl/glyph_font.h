@@ -35,14 +35,17 @@ class GlyphFont {
  public:
   static constexpr int kMaxTextSide = 16384;  // px: the largest texture renderers take
 
-  /// Opens `file` on `engine`, which it keeps; one stderr line and a font that draws
-  /// nothing when there is no engine or the file is missing or is no font.
+  /// Opens `file` on `engine`, which it keeps; a font that draws nothing, and says why in
+  /// error(), when there is no engine or the file is missing or is no font.
   GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, const std::string& file);
   ~GlyphFont();
   GlyphFont(const GlyphFont&) = delete;
   GlyphFont& operator=(const GlyphFont&) = delete;
 
   bool ok() const { return face_ != nullptr; }
+  /// Why the file did not open; empty when it did.
+  const std::string& error() const { return error_; }
+  const std::string& file() const { return file_; }
 
   /// The text at `size_px` (clamped to 1..1000), lines split at '\n' and each aligned like
   /// the whole. Nothing, with `error` set, when there is nothing to draw or it is too big.
@@ -84,6 +87,7 @@ class GlyphFont {
 
   std::shared_ptr<FT_LibraryRec_> engine_;
   std::string file_;
+  std::string error_;
   const void* mapped_ = nullptr;
   std::size_t mapped_bytes_ = 0;
   FT_Face face_ = nullptr;

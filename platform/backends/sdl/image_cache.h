@@ -33,6 +33,8 @@ class ImageCache {
   /// to be drawn over `drawn` pixels (zero: its own size); nullptr when it failed.
   SDL_Texture* get(SDL_Renderer* renderer, const std::string& path, Color tint,
                    DrawnSize drawn = {});
+  /// Takes `path` as failed and told elsewhere: it draws as missing, without a word here.
+  void mark_told(const std::string& path) { failed_.insert(path); }
   /// Forgets every texture (the renderer is going away or lost them, or the screen that
   /// drew them is gone) but not the failures, which stay told.
   void drop_textures();

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/core/small_file.h"
+
 namespace platform::sdl {
 
 // What the audio thread and the closing worker share with the mixer. Shared ownership,
@@ -46,6 +48,9 @@ namespace {
 
 constexpr int kRateHz = 48000;
 constexpr Uint16 kBufferFrames = 1024;  // about 21 ms: short enough for a click to feel instant
+
+// The game's effects are a fraction of a second each, tens of KiB.
+constexpr std::size_t kMaxSoundBytes = std::size_t{16} << 20;
 
 struct WavBuffer {
   Uint8* data = nullptr;
@@ -140,11 +145,18 @@ bool AudioMixer::open_device(std::unique_lock<std::mutex>& lock) {
 bool AudioMixer::load(const std::string& path) {
   if (sounds_.contains(path)) return true;
   if (failed_.contains(path)) return false;
-  const std::string file = (asset_root_ / path).string();
+  // Read by us, not by SDL, so a FIFO or a device in a sound's place cannot hold the
+  // start up or fill memory.
+  const SmallFile file = read_small_file(asset_root_ / path, kMaxSoundBytes);
   Sound sound;
   WavBuffer wav;
-  if (SDL_LoadWAV(file.c_str(), &sound.layout, &wav.data, &wav.bytes) == nullptr) {
-    std::fprintf(stderr, "memory-run: cannot load sound %s: %s\n", path.c_str(), SDL_GetError());
+  const bool loaded =
+      file.text &&
+      SDL_LoadWAV_RW(SDL_RWFromConstMem(file.text->data(), static_cast<int>(file.text->size())), 1,
+                     &sound.layout, &wav.data, &wav.bytes) != nullptr;
+  if (!loaded) {
+    std::fprintf(stderr, "memory-run: cannot load sound %s: %s\n", path.c_str(),
+                 file.text ? SDL_GetError() : file.error.c_str());
     failed_.insert(path);
     return false;
   }

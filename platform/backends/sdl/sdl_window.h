@@ -40,8 +40,10 @@ class SdlWindow {
 
 /// Renders a frame without any window, in software, and writes it as a PNG. The headless
 /// backend's screenshots go through this. `scale` > 1 renders as a HiDPI display would:
-/// size times scale pixels, every coordinate and text size times scale.
+/// size times scale pixels, every coordinate and text size times scale. The images in
+/// `told` were refused and told by the caller: they are drawn as missing, not told again.
 bool write_png_software(const DrawList& frame, Vec2 size, const std::filesystem::path& asset_root,
-                        const std::string& file, double scale = 1);
+                        const std::string& file, double scale = 1,
+                        const std::vector<std::string>& told = {});
 
 }  // namespace platform::sdl

@@ -30,6 +30,9 @@ class SoftwareContext {
 
   const std::filesystem::path& asset_root() const { return asset_root_; }
   bool render(const DrawList& frame, int width, int height, double scale, const std::string& file);
+  void mark_told(const std::vector<std::string>& told) {
+    for (const std::string& path : told) caches_.images.mark_told(path);
+  }
 
  private:
   bool fit(int width, int height);
@@ -69,7 +72,8 @@ bool SoftwareContext::render(const DrawList& frame, int width, int height, doubl
 }  // namespace
 
 bool write_png_software(const DrawList& frame, Vec2 size, const std::filesystem::path& asset_root,
-                        const std::string& file, double scale) {
+                        const std::string& file, double scale,
+                        const std::vector<std::string>& told) {
   static std::mutex mutex;
   static std::unique_ptr<SoftwareContext> context;
   const std::scoped_lock lock(mutex);
@@ -79,6 +83,7 @@ bool write_png_software(const DrawList& frame, Vec2 size, const std::filesystem:
   }
   const int width = std::max(1, static_cast<int>(std::lround(size.x * scale)));
   const int height = std::max(1, static_cast<int>(std::lround(size.y * scale)));
+  context->mark_told(told);
   return context->render(frame, width, height, scale, file);
 }
 

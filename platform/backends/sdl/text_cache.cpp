@@ -6,6 +6,7 @@
 
 #include "platform/backends/sdl/font_finder.h"
 #include "platform/backends/sdl/media_libraries.h"
+#include "platform/core/quoted_input.h"
 
 namespace platform::sdl {
 namespace {
@@ -61,12 +62,24 @@ void TextCache::drop_textures() {
 }
 
 GlyphFont* TextCache::font() {
-  if (!font_) {
-    const std::optional<std::string>& file = font_file_ ? font_file_ : game_font_file();
-    if (!file) return nullptr;  // told by the lookup
-    font_ = std::make_unique<GlyphFont>(MediaLibraries::font_engine(), *file);
+  if (!font_tried_) {
+    font_tried_ = true;
+    const auto opens = [this](const std::string& file) {
+      font_ = std::make_unique<GlyphFont>(MediaLibraries::font_engine(), file);
+      return font_->ok();
+    };
+    if (font_file_) {
+      opens(*font_file_);
+    } else {
+      game_font_file(opens);  // which tells when it finds no font at all
+    }
+    // Only the font that stays is told: a cached one that failed was looked up again.
+    if (font_ && !font_->ok()) {
+      std::fprintf(stderr, "memory-run: cannot open font %s: %s\n",
+                   quoted_input(font_->file()).c_str(), font_->error().c_str());
+    }
   }
-  return font_->ok() ? font_.get() : nullptr;
+  return font_ && font_->ok() ? font_.get() : nullptr;
 }
 
 TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text) {

@@ -52,7 +52,8 @@ class TextCache {
 
   std::optional<std::string> font_file_;  // none: the game's font
   std::unique_ptr<GlyphFont> font_;       // opened on first use; kept when it failed
-  std::list<Entry> entries_;              // most recently used first
+  bool font_tried_ = false;
+  std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };
 

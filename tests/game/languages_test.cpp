@@ -1,0 +1,225 @@
+// Every shipped language on every screen: each text the frame draws fits its box inside the
+// view, measured with the game's own font, at the smallest and the default window size; and
+// the font has a glyph for every character of every catalogue. The frames are written
+// under build/<preset>/screenshots/languages/ for a person to look at.
+#include "support/languages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Game_world/scripts/level.h"
+#include "platform/backends/sdl/font_finder.h"
+#include "platform/backends/sdl/glyph_font.h"
+#include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/sdl_window.h"
+#include "platform/core/draw_list.h"
+#include "platform/core/translate.h"
+#include "platform/core/utf8.h"
+#include "support/game_harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DrawText;
+using platform::Vec2;
+using platform::sdl::GlyphFont;
+
+using test_support::SessionLanguage;
+using test_support::shipped_languages;
+
+const fs::path kShotDir = fs::path(MEMORY_RUN_BIN_DIR).parent_path() / "screenshots" / "languages";
+
+class Measure {
+ public:
+  Measure() {
+    if (libraries_.fonts_ok() && platform::sdl::game_font_file()) {
+      font_.emplace(platform::sdl::MediaLibraries::font_engine(), *platform::sdl::game_font_file());
+    }
+  }
+  bool ok() const { return font_ && font_->ok(); }
+  GlyphFont& font() { return *font_; }
+
+  // Where the text's ink box lands, as the renderer places it in its box.
+  platform::Rect extent(const DrawText& text) {
+    std::string error;
+    const auto coverage = font_->render(text.text, text.size_px, text.align, error);
+    if (!coverage) return {text.box.x, text.box.y, 0, 0};
+    const double w = coverage->width;
+    const double h = coverage->height;
+    const double x =
+        text.align == platform::TextAlign::Centre ? text.box.x + (text.box.w - w) / 2 : text.box.x;
+    return {x, text.box.y + (text.box.h - h) / 2, w, h};
+  }
+
+ private:
+  platform::sdl::MediaLibraries libraries_;
+  std::optional<GlyphFont> font_;
+};
+
+class LanguagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!measure_.ok()) GTEST_SKIP() << "no font engine or font";
+  }
+
+  // Draws the current frame and notes each text that does not fit; `look` frames are also
+  // written out as pictures.
+  void check_frame(test_support::GameHarness& game, const std::string& shot, bool look = false) {
+    platform::DrawList frame;
+    game.screens().draw(frame);
+    const Vec2 view = game.platform().viewport();
+    if (look) {
+      fs::create_directories(kShotDir);
+      platform::sdl::write_png_software(frame, view, MEMORY_RUN_TEST_ASSETS,
+                                        (kShotDir / (prefix_ + shot + ".png")).string());
+    }
+    for (const platform::DrawCommand& command : frame.commands) {
+      const auto* text = std::get_if<DrawText>(&command);
+      if (text == nullptr || text->color.a == 0) continue;
+      const platform::Rect ink = measure_.extent(*text);
+      // Half a pixel: the renderer rounds the text's place to whole pixels.
+      constexpr double kSlack = 0.5;
+      std::ostringstream why;
+      if (ink.w > text->box.w + kSlack || ink.h > text->box.h + kSlack) {
+        why << "is " << ink.w << "x" << ink.h << " in a box of " << text->box.w << "x"
+            << text->box.h;
+      } else if (ink.x < -kSlack || ink.y < -kSlack || ink.x + ink.w > view.x + kSlack ||
+                 ink.y + ink.h > view.y + kSlack) {
+        why << "leaves the view";
+      }
+      // Once per text and window size, with the first frame that shows it.
+      if (!why.str().empty())
+        misfits_.try_emplace(prefix_ + "\"" + text->text + "\" " + why.str(), shot);
+    }
+  }
+
+  // The menu at the start and in every state its three selectors show.
+  void check_menu(test_support::GameHarness& game) {
+    game.open("Game_world/scenes/MainMenu");
+    game.frames(2);
+    check_frame(game, "menu", true);
+    for (int mode = 1; mode <= 2; ++mode) {
+      game.release("mode");
+      game.frames(2);
+      check_frame(game, "menu_mode" + std::to_string(mode));
+    }
+    for (int map = 1; map <= 4; ++map) {
+      game.release("map");
+      game.frames(2);
+      check_frame(game, "menu_map" + std::to_string(map));
+    }
+    for (int audio = 1; audio <= 2; ++audio) {
+      game.release("settings");
+      game.frames(30);
+      check_frame(game, "menu_audio" + std::to_string(audio));
+    }
+  }
+
+  // A board, each streak text, the pause panel and the game-over panel.
+  void check_level(test_support::GameHarness& game) {
+    game.open("Game_world/scripts/main");
+    game.frames(2);
+    check_frame(game, "board");
+    for (int streak = 1; streak <= 4; ++streak) {
+      game.level().cons_streak = streak;
+      game.level().streak();
+      game.frames(10);
+      check_frame(game, "streak" + std::to_string(streak), streak == 4);
+    }
+    game.release("Pause");
+    game.frames(60);
+    check_frame(game, "pause", true);
+    game.release("pause/Resume");
+    game.frames(test_support::frames_for(31 * platform::kMicrosPerSecond));
+    ASSERT_TRUE(game.level().paused) << "the countdown should have ended the run";
+    check_frame(game, "game_over", true);
+  }
+
+  void check_every_screen(const std::string& language) {
+    for (const Vec2 size : {Vec2{800, 600}, Vec2{1280, 720}}) {
+      test_support::GameHarness game(test_support::WholeGame{}, 7);
+      game.backend().set_viewport(size);
+      prefix_ = language + "-" + std::to_string(static_cast<int>(size.x)) + "x" +
+                std::to_string(static_cast<int>(size.y)) + "-";
+      check_menu(game);
+      check_level(game);
+    }
+  }
+
+  void expect_no_misfits() {
+    for (const auto& [misfit, shot] : misfits_) ADD_FAILURE() << misfit << " (" << shot << ")";
+  }
+
+  Measure measure_;
+  std::map<std::string, std::string> misfits_;  // the misfit, and where it shows first
+  std::string prefix_;                          // language and window size
+};
+
+// One language a test, so they run side by side; "en" is the game's own texts.
+class LanguageFitTest : public LanguagesTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LanguageFitTest, EveryTextFitsEveryScreen) {
+  const std::string& language = GetParam();
+  std::optional<SessionLanguage> session;
+  if (language != "en") {
+    session.emplace(language);
+    // The catalogue is in use: the button a player presses first reads otherwise.
+    ASSERT_STRNE(platform::tr("Play"), "Play") << language << " has no catalogue in use";
+  }
+  check_every_screen(language);
+  expect_no_misfits();
+}
+
+std::vector<std::string> game_and_shipped_languages() {
+  std::vector<std::string> languages = {"en"};
+  for (const std::string& language : shipped_languages()) languages.push_back(language);
+  return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest,
+                         ::testing::ValuesIn(game_and_shipped_languages()),
+                         [](const auto& info) { return info.param; });
+
+// A language the game does not ship shows the game's own texts.
+TEST_F(LanguagesTest, UnshippedLanguageFallsBackToTheGameOwnTexts) {
+  SessionLanguage session("fi");
+  test_support::GameHarness game(test_support::WholeGame{}, 7);
+  game.open("Game_world/scenes/MainMenu");
+  EXPECT_EQ(game.element<platform::Label>("mode/mode_text").text, "[center]easy[center]");
+  EXPECT_STREQ(platform::tr("Play"), "Play");
+}
+
+// Every character of every translation has a glyph of its own in the game's font; a
+// missing one would draw as an empty box.
+TEST_F(LanguagesTest, FontCoversEveryCatalogue) {
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_New_Face(platform::sdl::MediaLibraries::font_engine().get(),
+                        platform::sdl::game_font_file()->c_str(), 0, &face),
+            0);
+  for (const std::string& language : shipped_languages()) {
+    const auto messages = test_support::read_catalogue(language);
+    ASSERT_GT(messages.size(), 1u) << language;
+    std::set<char32_t> missing;
+    for (const auto& [msgid, msgstr] : messages) {
+      if (msgid.empty()) continue;  // the header
+      EXPECT_FALSE(msgstr.empty()) << language << " leaves \"" << msgid << "\" untranslated";
+      for (const char32_t c : platform::decode_utf8(msgstr)) {
+        if (c >= 0x20 && FT_Get_Char_Index(face, c) == 0) missing.insert(c);
+      }
+    }
+    for (const char32_t c : missing) {
+      ADD_FAILURE() << language << ": the font has no glyph for U+" << std::hex
+                    << static_cast<unsigned>(c);
+    }
+  }
+  FT_Done_Face(face);
+}
+
+}  // namespace

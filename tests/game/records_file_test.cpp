@@ -1,0 +1,305 @@
+// The records file as a hostile or careless environment leaves it, through the real
+// program played as the player: another user's file, a read-only one, a link, a FIFO, a
+// file-size limit, planted entries, and two games on one folder. Nothing the player had
+// is lost, nothing is hung on, and each refusal is one line on stderr.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "soak/game_driver.h"
+#include "support/player.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Json;
+using test_support::become_player;
+using test_support::give_to_player;
+
+constexpr const char* kEasy = "Game_world/scenes/Easy/easy_forest";
+constexpr const char* kMedium = "Game_world/scenes/Medium/medium_lava";
+constexpr const char* kHard = "Game_world/scenes/Hard/hard_water";
+constexpr const char* kOld = R"({"easy_highscore":50,"medium_highscore":60,"hard_highscore":70})";
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string records(int easy, int medium, int hard) {
+  return R"({"easy_highscore":)" + std::to_string(easy) + R"(,"medium_highscore":)" +
+         std::to_string(medium) + R"(,"hard_highscore":)" + std::to_string(hard) + "}";
+}
+
+long count(const std::string& text, const std::string& part) {
+  long found = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// One game, played as the player; a hang is ended by the alarm, not the test's timeout.
+class Game {
+ public:
+  Game(const char* screen, const fs::path& data, const std::function<void()>& also = {})
+      : driver_({"--screen", screen, "--data-dir", data.string(), "--seed", "3"}, [also] {
+          alarm(60);
+          if (also) also();
+          become_player();
+        }) {}
+  Game(const std::string& program, const std::vector<std::string>& args) : driver_(program, args) {}
+
+  int pid() { return driver_.program().pid(); }
+  Json state() { return driver_.step("").value_or(Json()); }
+  /// Clears `boards` boards; the state after the last.
+  Json clear(int boards) {
+    Json now = state();
+    for (int board = 0; board < boards && now.is_object(); ++board) {
+      now = driver_.step(soak::clear_board(now) + "wait 0.6\n").value_or(Json());
+    }
+    return now;
+  }
+  /// Quits; the exit status and all of stderr.
+  std::pair<int, std::string> quit() {
+    driver_.program().send("quit\n");
+    const int status = driver_.program().wait();
+    return {status, driver_.program().err()};
+  }
+
+ private:
+  soak::GameDriver driver_;
+};
+
+class RecordsFileTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(give_to_player(data_)); }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(data_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(data_, ignored);
+  }
+  fs::path file() const { return data_ / "highscore.json"; }
+  std::string cannot_write(const std::string& why) const {
+    return "memory-run: cannot write " + file().string() + ": " + why + "; the old records stay\n";
+  }
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data_))
+      names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path data_ = test_support::fresh_temp_dir("memory-run-records");
+};
+
+// What the player cannot read may hold someone's records: it is read as 0, never
+// replaced, and the line says what stopped the read, never "damaged".
+TEST_F(RecordsFileTest, AFileThePlayerCannotReadIsNeverReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"another user's file",
+       [](const fs::path& file) {
+         std::ofstream(file) << kOld;
+         // Root's own file is another user's to the player; else one's own, with no rights.
+         fs::permissions(file, test_support::player_is_other_user()
+                                   ? fs::perms::owner_read | fs::perms::owner_write
+                                   : fs::perms::none);
+       },
+       "Permission denied"},
+      {"a FIFO", [](const fs::path& file) { ::mkfifo(file.c_str(), 0644); }, "not a regular file"},
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file());
+    c.make(file());
+    const auto before = fs::symlink_status(file());
+    Game game(kHard, data_);
+    const Json after = game.clear(1);
+    EXPECT_EQ(after["global"]["player_score"], 1);
+    const auto [status, err] = game.quit();
+    EXPECT_EQ(status, 0);
+    const std::string read_line = "memory-run: cannot read records in " + file().string() + ": " +
+                                  c.why + "; they count as 0 and the file is left as it is\n";
+    EXPECT_EQ(err, read_line + cannot_write(std::string("it cannot be read (") + c.why + ")") +
+                       read_line);
+    EXPECT_EQ(count(err, "damaged"), 0);
+    EXPECT_EQ(fs::symlink_status(file()).type(), before.type());
+    EXPECT_EQ(fs::symlink_status(file()).permissions(), before.permissions());
+    EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+    if (fs::is_regular_file(file())) {
+      fs::permissions(file(), fs::perms::owner_read, fs::perm_options::add);
+      EXPECT_EQ(read_file(file()), kOld);
+    }
+  }
+}
+
+TEST_F(RecordsFileTest, AFileOrFolderThePlayerMayNotWriteKeepsItsContentAndMode) {
+  struct Case {
+    const char* name;
+    fs::perms file_mode;
+    fs::perms folder_mode;
+    const char* why;
+  };
+  const fs::perms read_all = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms exec_all = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const Case cases[] = {
+      {"read-only file", read_all, read_all | exec_all | fs::perms::owner_write, "it is read-only"},
+      {"read-only folder", read_all | fs::perms::owner_write, read_all | exec_all,
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(data_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(file());
+    std::ofstream(file()) << records(0, 0, 0);
+    ASSERT_TRUE(give_to_player(file()));
+    fs::permissions(file(), c.file_mode);
+    fs::permissions(data_, c.folder_mode);
+    Game game(kHard, data_);
+    game.clear(2);  // both boards beat the record read, so both try
+    const auto [status, err] = game.quit();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, cannot_write(c.why) + cannot_write(c.why));
+    EXPECT_EQ(read_file(file()), records(0, 0, 0));
+    EXPECT_EQ(fs::status(file()).permissions(), c.file_mode);
+    EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+  }
+}
+
+// The player keeps the records elsewhere through a link: it stays a link, and the file it
+// leads to takes the record and keeps its mode.
+TEST_F(RecordsFileTest, ALinkedFileIsWrittenThroughTheLink) {
+  const fs::path elsewhere = data_ / "elsewhere";
+  fs::create_directory(elsewhere);
+  ASSERT_TRUE(give_to_player(elsewhere));
+  std::ofstream(elsewhere / "mine.json") << records(5, 6, 0);
+  ASSERT_TRUE(give_to_player(elsewhere / "mine.json"));
+  fs::permissions(elsewhere / "mine.json", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("elsewhere/mine.json", file());
+  Game game(kHard, data_);
+  game.clear(1);
+  const auto [status, err] = game.quit();
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(fs::read_symlink(file()), "elsewhere/mine.json");
+  EXPECT_EQ(read_file(elsewhere / "mine.json"), records(5, 6, 1));
+  EXPECT_EQ(fs::status(elsewhere / "mine.json").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"elsewhere", "highscore.json"}));
+}
+
+// B waits on a medium board whose records it read while there were none; A sets easy
+// records meanwhile. B's record keeps A's.
+TEST_F(RecordsFileTest, TwoGamesOnOneFolderKeepEachOthersRecords) {
+  Game b(kMedium, data_);
+  EXPECT_EQ(b.state()["global"]["easy_highscore"], 0);
+  Game a(kEasy, data_);
+  a.clear(3);
+  EXPECT_EQ(a.quit(), std::make_pair(0, std::string()));
+  ASSERT_EQ(read_file(file()), records(3, 0, 0));
+  const Json after = b.clear(1);
+  EXPECT_EQ(read_file(file()), records(3, 1, 0));
+  EXPECT_EQ(after["global"]["easy_highscore"], 3);  // the next board's read brought it
+  EXPECT_EQ(b.quit(), std::make_pair(0, std::string()));
+}
+
+// A file-size limit: the write past it fails (the signal would end the game), the old
+// file stays and play goes on. Standard error goes through a FIFO, which no limit cuts.
+TEST_F(RecordsFileTest, AFileSizeLimitIsAWriteThatCannotBeDone) {
+  std::ofstream(file()) << records(0, 0, 0);
+  ASSERT_TRUE(give_to_player(file()));
+  const fs::path err_fifo = test_support::fresh_temp_dir("memory-run-err") / "err";
+  ASSERT_EQ(::mkfifo(err_fifo.c_str(), 0666), 0);
+  std::string err;
+  std::thread reader([&err, &err_fifo] { err = read_file(err_fifo); });
+  Game game(kHard, data_, [&err_fifo] {
+    const int fd = ::open(err_fifo.c_str(), O_WRONLY);
+    ::dup2(fd, 2);
+    const rlimit limit{16, 16};
+    const rlimit no_core{0, 0};  // a game the signal ends dumps no core
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::setrlimit(RLIMIT_CORE, &no_core);
+  });
+  const Json after = game.clear(2);
+  const int status = game.quit().first;
+  reader.join();
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(after.is_object()) << "the game ended at its first write";
+  EXPECT_EQ(after["global"]["player_score"], 2);
+  fs::remove_all(err_fifo.parent_path());
+  EXPECT_EQ(err, cannot_write("File too large") + cannot_write("File too large"));
+  EXPECT_EQ(read_file(file()), records(0, 0, 0));
+  EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+}
+
+// Entries planted where a write might go, by the process number the game once used:
+// the game neither writes through a link nor waits on a FIFO, and leaves both alone.
+TEST_F(RecordsFileTest, PlantedEntriesAreNeitherFollowedNorWaitedOn) {
+  for (const bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link");
+    fs::remove_all(data_ / "victim");
+    fs::remove_all(file());
+    std::ofstream(data_ / "victim") << "the player's";
+    Game game(kHard, data_);
+    game.state();
+    // The game is in its folder now; its process number is what a planter would guess.
+    const fs::path planted = data_ / ("highscore.json.tmp-" + std::to_string(game.pid()));
+    fifo ? (void)::mkfifo(planted.c_str(), 0666) : fs::create_symlink(data_ / "victim", planted);
+    game.clear(1);
+    const auto [status, err] = game.quit();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(read_file(data_ / "victim"), "the player's");
+    EXPECT_EQ(fs::symlink_status(file()).type(), fs::file_type::regular);
+    EXPECT_EQ(read_file(file()), records(0, 0, 1));
+    EXPECT_EQ(fs::symlink_status(planted).type(),
+              fifo ? fs::file_type::fifo : fs::file_type::symlink);
+    fs::remove(planted);
+  }
+}
+
+// Two games that have the same process number, each in a namespace of its own, write
+// their records side by side: none of the writes fails and both records are whole.
+TEST_F(RecordsFileTest, GamesWithTheSameProcessNumberNeverCollide) {
+  if (!test_support::player_is_other_user() ||
+      std::system("unshare --pid --fork true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "process number namespaces need root and unshare";
+  }
+  constexpr int kBoards = 60;
+  const auto play = [this](const char* screen, std::string& err) {
+    Game game("/usr/bin/unshare",
+              {"--pid", "--fork", "--kill-child", std::string(MEMORY_RUN_BIN_DIR) + "/memory-run",
+               "--headless", "--script", "-", "--screen", screen, "--data-dir", data_.string()});
+    game.clear(kBoards);
+    err = game.quit().second;
+  };
+  std::string easy_err;
+  std::string hard_err;
+  std::thread easy(play, kEasy, std::ref(easy_err));
+  play(kHard, hard_err);
+  easy.join();
+  EXPECT_EQ(easy_err, "");
+  EXPECT_EQ(hard_err, "");
+  EXPECT_EQ(read_file(file()), records(kBoards, 0, kBoards));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+# The locales the language tests start the program in, as a desktop session has them. A
+# fresh Debian generates none of them, so they are built into the build tree with localedef
+# (from the sources of Debian's `locales`) and found there through LOCPATH.
+set(MEMORY_RUN_TEST_LOCALES ${CMAKE_BINARY_DIR}/test-locales)
+
+# Each shipped language in the country whose desktop speaks it; en_US for the game's own
+# texts, fi_FI for a language the game does not ship.
+set(locale_of_de de_DE)
+set(locale_of_fr fr_FR)
+set(locale_of_es es_ES)
+set(locale_of_it it_IT)
+set(locale_of_pt_BR pt_BR)
+set(locale_of_nl nl_NL)
+set(locale_of_pl pl_PL)
+set(locale_of_cs cs_CZ)
+set(locale_of_sv sv_SE)
+set(locale_of_tr tr_TR)
+set(locale_of_el el_GR)
+set(locale_of_ru ru_RU)
+set(locale_of_uk uk_UA)
+
+set(test_locale_names en_US fi_FI)
+set(MEMORY_RUN_LANGUAGE_LOCALES)
+foreach(lang ${MEMORY_RUN_LANGUAGES})
+  if(NOT locale_of_${lang})
+    message(FATAL_ERROR "tests/test_locales.cmake: name the locale of the language ${lang}")
+  endif()
+  list(APPEND test_locale_names ${locale_of_${lang}})
+  list(APPEND MEMORY_RUN_LANGUAGE_LOCALES ${lang}=${locale_of_${lang}}.UTF-8)
+endforeach()
+
+find_program(MEMORY_RUN_LOCALEDEF localedef REQUIRED)
+set(built_locales)
+foreach(name ${test_locale_names})
+  set(out ${MEMORY_RUN_TEST_LOCALES}/${name}.UTF-8)
+  add_custom_command(OUTPUT ${out}/LC_MESSAGES/SYS_LC_MESSAGES
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MEMORY_RUN_TEST_LOCALES}
+    COMMAND ${MEMORY_RUN_LOCALEDEF} -i ${name} -f UTF-8 ${out}
+    COMMENT "Building the locale ${name}.UTF-8 for the language tests")
+  list(APPEND built_locales ${out}/LC_MESSAGES/SYS_LC_MESSAGES)
+endforeach()
+add_custom_target(test_locales DEPENDS ${built_locales})
