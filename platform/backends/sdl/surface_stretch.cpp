@@ -104,10 +104,16 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
       }
       continue;
     }
+    // Most of a picture with alpha (a card's back: all but its rounded corners) is wholly
+    // opaque or wholly clear, and costs a store or nothing.
     for (const Tap& column : columns) {
       const std::uint32_t above = mix(from[column.first], from[column.second], column.weight);
-      const std::uint32_t own = source.opaque ? 255 : above >> 24;
-      *out = over(*out, above, by_255(own * alpha));
+      const std::uint32_t own = by_255((source.opaque ? 255 : above >> 24) * alpha);
+      if (own == 255) {
+        *out = above | 0xff000000u;
+      } else if (own != 0) {
+        *out = over(*out, above, own);
+      }
       ++out;
     }
   }
