@@ -50,6 +50,7 @@ bench: build
 	./build/release/bin/memory-run-bench
 	bench/startup.sh build/release/bin
 	bench/window.sh build/release/bin
+	bench/session.sh build/release/bin
 
 format:
 	@scripts/check-format --fix

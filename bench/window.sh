@@ -3,7 +3,8 @@
 # exec to first painted frame, peak memory, threads, idle CPU of the game and of the sound
 # server, and the time from a quit request to the process being gone. Runs the real game
 # on a private X server, with a private PulseAudio on a null sink when pulseaudio is
-# installed, so the sound server's share is counted as a desktop would pay it.
+# installed (bench/bench_display.sh). A player's whole session at three window sizes is
+# bench/session.sh's.
 #
 #   bench/window.sh build/release/bin
 set -euo pipefail
@@ -11,58 +12,12 @@ bin="$1/memory-run"
 bench_bin="$1/memory-run-bench"
 runs=${RUNS:-5}
 level=Game_world/scripts/main  # a board whose countdown runs from its first frame
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display number no one else uses: the first free one from 120 up.
-display=120
-while [[ -e /tmp/.X${display}-lock || -e /tmp/.X11-unix/X${display} ]]; do display=$((display + 1)); done
-# -noreset: an X server resets itself when its last client leaves, and a client that
-# connects in the next ~40 ms waits for that. A desktop always has clients (its window
-# manager, its panel), so without this each start here would also time Xvfb's reset.
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
-# The first run caches the font's path here, as a player's first start would.
-export XDG_CACHE_HOME="$work/cache"
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
-
-server_pid=""
-if command -v pulseaudio >/dev/null; then
-  mkdir -m 700 "$work/run"
-  XDG_RUNTIME_DIR="$work/run" HOME="$work" pulseaudio --daemonize=no -n --exit-idle-time=-1 \
-    --use-pid-file=no -L module-null-sink \
-    -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1" \
-    >"$work/pulse.log" 2>&1 &
-  server_pid=$!
-  pids+=("$server_pid")
-  export PULSE_SERVER="unix:$work/pulse.sock"
-  for _ in $(seq 100); do [[ -S "$work/pulse.sock" ]] && break; sleep 0.05; done
-  sound="PulseAudio null sink"
-else
-  sound="no sound server (install pulseaudio to count its share)"
-fi
+# shellcheck source=bench/bench_display.sh
+source "$(dirname "$0")/bench_display.sh"
+start_display 1280x800x24
 echo "window figures, median of $runs, Xvfb and $sound"
 
-micros() { local t=$EPOCHREALTIME; echo "${t/./}"; }  # forks when used as $(micros)
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
-# CPU time of every live thread of a process, in nanoseconds.
-cpu_ns() {
-  local total=0 task run
-  for task in /proc/"$1"/task/*/schedstat; do
-    read -r run _ <"$task" 2>/dev/null || continue
-    total=$((total + run))
-  done
-  echo "$total"
-}
-status_field() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
 # Starts the game in the background and waits for its first frame: sets `game` (its pid).
 # The time of exec goes to $work/start.$1, its stderr to $work/err.$1.

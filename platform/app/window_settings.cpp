@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/core/diagnostics.h"
 #include "platform/core/json.h"
 #include "platform/core/quoted_input.h"
 
@@ -74,8 +75,9 @@ WindowState load_window_settings(const UserFiles& files) {
       if (const auto state = parse_window_settings(read.text, why)) return *state;
       break;
   }
-  std::fprintf(stderr, "memory-run: %s %s; the window opens at its defaults\n",
-               quoted_input((files.dir() / kWindowSettingsFile).string()).c_str(), why.c_str());
+  platform::warn(platform::formatted(
+      "%s %s; the window opens at its defaults",
+      quoted_input((files.dir() / kWindowSettingsFile).string()).c_str(), why.c_str()));
   return {};
 }
 
@@ -113,8 +115,9 @@ void WindowSettingsKeeper::write() {
   }
   if (!files_.write_text(kWindowSettingsFile, window_settings_text(latest_)) && !reported_) {
     reported_ = true;
-    std::fprintf(stderr, "memory-run: cannot write %s; the window's size is not kept\n",
-                 quoted_input((files_.dir() / kWindowSettingsFile).string()).c_str());
+    platform::warn(
+        platform::formatted("cannot write %s; the window's size is not kept",
+                            quoted_input((files_.dir() / kWindowSettingsFile).string()).c_str()));
   }
   // Written or not, it is not tried again until the window changes once more.
   on_disk_ = latest_;

@@ -15,6 +15,9 @@ class Backend {
   virtual Vec2 viewport() const = 0;
   /// Decodes an image ahead of use; false (and one line on stderr) when it cannot.
   virtual bool preload_image(const std::string& path) = 0;
+  /// The screen that drew them is gone: what was decoded for it may be freed now, before
+  /// the next screen is built, so a switch never holds two screens' pictures.
+  virtual void screen_closed() {}
   virtual bool load_sound(const std::string& path) = 0;
   virtual void play_sound(const std::string& path) = 0;
   virtual void present(const DrawList& frame) = 0;

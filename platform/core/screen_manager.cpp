@@ -97,6 +97,7 @@ bool ScreenManager::apply_pending() {
     pressed_.clear();
     focused_ = nullptr;
     current_.reset();  // the old screen and all it owns go before the new one is made
+    platform_.backend().screen_closed();
     current_ = factory->second(platform_);
     platform_.events().add("screen " + path);
     changed = true;

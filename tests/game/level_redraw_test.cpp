@@ -1,9 +1,11 @@
 // A board played frame by frame and drawn in part, as the window draws it, shows on every
 // frame exactly the pixels of a whole redraw: cards turning and going, the countdown
-// ticking, the pause panel landing over the dimmed board.
+// ticking, the pause panel landing over the dimmed board; in a larger window, and on a
+// display with more pixels than the window has (every picture then drawn larger).
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/backends/sdl/media_libraries.h"
 #include "platform/backends/sdl/partial_redraw.h"
@@ -15,9 +17,11 @@ using namespace platform;
 
 struct Target {
   explicit Target(Vec2 size) : caches(MEMORY_RUN_TEST_ASSETS) {
+    // RGB888, as the window's surface on a 24-bit display.
     surface.reset(SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_ARGB8888));
+        0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_RGB888));
     renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    caches.target = surface.get();
   }
   ~Target() { caches.drop_textures(); }
 
@@ -33,10 +37,20 @@ bool same_pixels(Target& a, Target& b) {
   return std::memcmp(a.surface->pixels, b.surface->pixels, bytes) == 0;
 }
 
-TEST(LevelRedraw, DrawingOnlyTheChangesShowsWhatAWholeRedrawShows) {
+struct RedrawCase {
+  Vec2 view;
+  double scale;  // the display's pixels per window pixel
+};
+
+class LevelRedraw : public ::testing::TestWithParam<RedrawCase> {};
+
+TEST_P(LevelRedraw, DrawingOnlyTheChangesShowsWhatAWholeRedrawShows) {
   const sdl::MediaLibraries libraries;
+  const auto [view, scale] = GetParam();
   test_support::GameHarness game;
-  const Vec2 size = game.backend().viewport();
+  game.backend().set_viewport(view);
+  game.screens().viewport_changed();
+  const Vec2 size{view.x * scale, view.y * scale};
   Target partial(size);
   Target whole(size);
   ASSERT_TRUE(partial.renderer && whole.renderer);
@@ -48,9 +62,11 @@ TEST(LevelRedraw, DrawingOnlyTheChangesShowsWhatAWholeRedrawShows) {
       game.frames(1);
       DrawList frame;
       game.screens().draw(frame);
-      const SDL_Rect area = redraw.draw(partial.renderer.get(), partial.caches, frame);
-      if (area.w * area.h < size.x * size.y) ++drawn_in_part;
-      sdl::draw_frame(whole.renderer.get(), whole.caches, frame);
+      double drawn = 0;
+      for (const SDL_Rect& each : redraw.draw(partial.renderer.get(), partial.caches, frame, scale))
+        drawn += static_cast<double>(each.w) * each.h;
+      if (drawn < size.x * size.y) ++drawn_in_part;
+      sdl::draw_frame(whole.renderer.get(), whole.caches, frame, scale);
       ASSERT_TRUE(same_pixels(partial, whole)) << "frame " << frame_count;
     }
   };
@@ -59,7 +75,7 @@ TEST(LevelRedraw, DrawingOnlyTheChangesShowsWhatAWholeRedrawShows) {
   check(2);
   game.release_card(a);
   check(30);
-  game.release_card(b);  // a pair: both go
+  game.release_card(b);  // a pair: both go, and the board shakes
   check(60);
   game.release_card(c);
   check(10);
@@ -69,5 +85,15 @@ TEST(LevelRedraw, DrawingOnlyTheChangesShowsWhatAWholeRedrawShows) {
   check(40);
   EXPECT_GT(drawn_in_part, frame_count / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LevelRedraw,
+                         ::testing::Values(RedrawCase{{1280, 720}, 1}, RedrawCase{{1920, 1080}, 1},
+                                           RedrawCase{{1280, 720}, 1.5}),
+                         [](const ::testing::TestParamInfo<RedrawCase>& info) {
+                           const RedrawCase& each = info.param;
+                           return std::to_string(static_cast<int>(each.view.x)) + "x" +
+                                  std::to_string(static_cast<int>(each.view.y)) + "_times_" +
+                                  std::to_string(static_cast<int>(each.scale * 10)) + "_tenths";
+                         });
 
 }  // namespace

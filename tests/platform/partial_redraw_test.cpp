@@ -27,6 +27,7 @@ struct Target {
     surface.reset(
         SDL_CreateRGBSurfaceWithFormat(0, kWidth * 2, kHeight * 2, 32, SDL_PIXELFORMAT_ARGB8888));
     renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    caches.target = surface.get();  // as the window's software renderer draws
   }
   ~Target() { caches.drop_textures(); }
   bool same_pixels(const Target& other) {
@@ -48,6 +49,12 @@ struct Target {
   DrawCaches caches;
 };
 
+int area_of(const std::vector<SDL_Rect>& rects) {
+  int total = 0;
+  for (const SDL_Rect& each : rects) total += each.w * each.h;
+  return total;
+}
+
 class PartialRedrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -68,13 +75,16 @@ class PartialRedrawTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
 
   // A picture stretched over most of the view, a translucent rounded mat partly over
-  // it, a text, and the picture at its own size.
+  // it, a text, the picture at its own size, the picture squeezed (as a card turning),
+  // and a rounded bar.
   static DrawList base() {
     DrawList frame{{24, 28, 38, 255}, {}};
     frame.commands.push_back(DrawImage{"ramp.png", {20.5, 10, 90.3, 70}, 1});
     frame.commands.push_back(DrawRect{{60, 30, 50, 40}, {255, 255, 255, 100}, 8});
     frame.commands.push_back(DrawText{"12", {120, 20, 60, 30}, 20, {250, 240, 200, 255}});
     frame.commands.push_back(DrawImage{"ramp.png", {150, 80, 16, 16}, 0.8});
+    frame.commands.push_back(DrawImage{"ramp.png", {112.3, 60, 9.4, 17}, 1});
+    frame.commands.push_back(DrawRect{{20, 104, 150, 10}, {90, 200, 120, 255}, 4});
     return frame;
   }
 
@@ -103,26 +113,36 @@ TEST_F(PartialRedrawTest, AChangeRedrawnInPartLeavesTheWholeRedrawsPixels) {
          f.commands.push_back(DrawRect{{5, 100, 30, 10}, {0, 200, 0, 255}});
        },
        true},
+      {"the squeezed picture widens",
+       [](DrawList& f) { std::get<DrawImage>(f.commands[4]).rect.w = 12.1; }, true},
+      {"the bar shortens", [](DrawList& f) { std::get<DrawRect>(f.commands[5]).rect.w = 137.5; },
+       true},
+      {"two changes far apart",
+       [](DrawList& f) {
+         std::get<DrawText>(f.commands[2]).text = "13";
+         std::get<DrawRect>(f.commands[5]).rect.w = 140;
+       },
+       true},
       {"the clear colour changes",
        [](DrawList& f) {
          f.clear = {0, 0, 0, 255};
        },
        false},
   };
-  for (const double scale : {1.0, 2.0}) {
+  for (const double scale : {1.0, 2.0, 1.5}) {
     for (const Case& each : cases) {
       SCOPED_TRACE(std::string(each.name) + " at scale " + std::to_string(scale));
       Target partial(root_);
       Target whole(root_);
       ASSERT_TRUE(partial.renderer && whole.renderer);
       PartialRedraw redraw;
-      const SDL_Rect first = redraw.draw(partial.renderer.get(), partial.caches, base(), scale);
-      EXPECT_EQ(first.w * first.h, partial.surface->w * partial.surface->h);
+      const int all = partial.surface->w * partial.surface->h;
+      EXPECT_EQ(area_of(redraw.draw(partial.renderer.get(), partial.caches, base(), scale)), all);
       DrawList next = base();
       each.change(next);
-      const SDL_Rect area = redraw.draw(partial.renderer.get(), partial.caches, next, scale);
-      EXPECT_GT(area.w * area.h, 0);
-      EXPECT_EQ(area.w * area.h < partial.surface->w * partial.surface->h, each.partial);
+      const int area = area_of(redraw.draw(partial.renderer.get(), partial.caches, next, scale));
+      EXPECT_GT(area, 0);
+      EXPECT_EQ(area < all, each.partial);
       draw_frame(whole.renderer.get(), whole.caches, next, scale);
       EXPECT_TRUE(partial.same_pixels(whole));
     }
@@ -134,12 +154,11 @@ TEST_F(PartialRedrawTest, AnUnchangedFrameIsNotDrawnUntilTheTargetIsForgotten) {
   ASSERT_TRUE(target.renderer);
   PartialRedraw redraw;
   redraw.draw(target.renderer.get(), target.caches, base());
-  const SDL_Rect again = redraw.draw(target.renderer.get(), target.caches, base());
-  EXPECT_EQ(again.w * again.h, 0);
+  EXPECT_TRUE(redraw.draw(target.renderer.get(), target.caches, base()).empty());
   EXPECT_EQ(redraw.rasterized(), 1);
   redraw.forget();
-  const SDL_Rect after = redraw.draw(target.renderer.get(), target.caches, base());
-  EXPECT_EQ(after.w * after.h, target.surface->w * target.surface->h);
+  const int after = area_of(redraw.draw(target.renderer.get(), target.caches, base()));
+  EXPECT_EQ(after, target.surface->w * target.surface->h);
   EXPECT_EQ(redraw.rasterized(), 2);
 }
 

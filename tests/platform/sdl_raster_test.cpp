@@ -14,7 +14,15 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
+
+#include <cstdio>
+
+#include "platform/backends/sdl/image_cache.h"
+#include "platform/backends/sdl/image_decode.h"
 #include "platform/backends/sdl/png_file.h"
 #include "platform/backends/sdl/sdl_handles.h"
 #include "platform/backends/sdl/sdl_window.h"
@@ -451,6 +459,158 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"CentredInWideBox", TextAlign::Centre, {0, 30, 200, 40}, 60, 99, 100},
         AlignCase{"CentredInOffsetBox", TextAlign::Centre, {100, 0, 60, 100}, 100, 129, 130}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform::sdl
+
+namespace platform::sdl {
+namespace {
+
+// A flat-coloured JPEG of any size, baseline or progressive, a few hundred KiB at most
+// however large: the kind of file whose decoded size is the danger.
+bool write_flat_jpeg(const fs::path& file, int width, int height, bool progressive) {
+  std::FILE* out = std::fopen(file.string().c_str(), "wb");
+  if (out == nullptr) return false;
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, out);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3);
+  for (int x = 0; x < width; ++x) {
+    row[x * 3] = 40;
+    row[x * 3 + 1] = 120;
+    row[x * 3 + 2] = 200;
+  }
+  JSAMPROW rows[1] = {row.data()};
+  while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, rows, 1);
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return std::fclose(out) == 0;
+}
+
+TEST(KeptShape, AFileIsKeptWholeUnlessFourTimesTooLarge) {
+  struct Case {
+    ImageShape file;
+    DrawnSize drawn;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {{136, 204, true}, {136, 204}, 136, 204},      // a face at its size
+      {{136, 204, true}, {60, 90}, 136, 204},        // the menu's previews
+      {{1280, 720, true}, {3840, 2160}, 1280, 720},  // never larger than the file
+      {{8192, 8192, true}, {136, 204}, 204, 204},    // evenly, to cover what is drawn
+      {{8192, 8192, true}, {}, 8192, 8192},          // no size asked: the file's own
+  };
+  for (const Case& each : cases) {
+    const ImageShape kept = kept_shape(each.file, each.drawn);
+    EXPECT_EQ(kept.width, each.width) << each.file.width << " at " << each.drawn.width;
+    EXPECT_EQ(kept.height, each.height) << each.file.height << " at " << each.drawn.height;
+  }
+}
+
+// Twelve faces of 8192x8192 once took 3.1 GB: a large file is decoded no larger than it
+// is drawn, its colours kept; a progressive one too large to hold its coefficients is
+// refused from its header, before any of its scans is decoded.
+TEST_F(SoftwareRaster, ALargeJpegIsDecodedAtTheSizeDrawnAndAProgressiveOneIsBounded) {
+  struct Case {
+    const char* name;
+    int side;
+    bool progressive;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"baseline 8192", 8192, false, true},
+      {"progressive 2048", 2048, true, true},
+      {"progressive 8192", 8192, true, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const fs::path file = root_ / "cards/large.jpg";
+    ASSERT_TRUE(write_flat_jpeg(file, each.side, each.side, each.progressive));
+    std::vector<unsigned char> bytes;
+    std::string error;
+    ASSERT_TRUE(read_file(file.string(), bytes, error));
+    ImageShape asked;
+    std::vector<std::uint32_t> pixels;
+    const auto rows_for = [&](const ImageShape& shape) -> PixelRows {
+      asked = shape;
+      pixels.resize(static_cast<std::size_t>(shape.width) * shape.height);
+      return {reinterpret_cast<unsigned char*>(pixels.data()), shape.width * 4};
+    };
+    const bool decoded =
+        decode_image(bytes, PixelLayout::Native, {255, 255, 255, 255}, rows_for, error, {136, 204});
+    EXPECT_EQ(decoded, each.decodes) << error;
+    ImageShape header;
+    std::string header_error;
+    EXPECT_EQ(read_shape(bytes, header, header_error), each.decodes) << header_error;
+    if (!each.decodes) {
+      EXPECT_NE(error.find("too large"), std::string::npos) << error;
+      EXPECT_TRUE(pixels.empty());
+      continue;
+    }
+    EXPECT_EQ(asked.width, 204);
+    EXPECT_EQ(asked.height, 204);
+    const std::uint32_t middle = pixels[pixels.size() / 2];
+    EXPECT_TRUE(colour_near(
+        {static_cast<std::uint8_t>(middle >> 16), static_cast<std::uint8_t>(middle >> 8),
+         static_cast<std::uint8_t>(middle), 255},
+        {40, 120, 200, 255}, 4));
+  }
+}
+
+// All pictures together stay under the cap: drawing more than fits lets the least recently
+// drawn go, to be decoded again when next drawn, and each draw still finds its own.
+TEST_F(SoftwareRaster, PicturesTogetherStayUnderTheCap) {
+  constexpr int kSide = 1448;  // 8 MiB a picture decoded
+  const int count = static_cast<int>(ImageCache::kMaxHeldBytes / (std::size_t{8} << 20)) + 3;
+  for (int i = 0; i < count; ++i) {
+    PixelImage picture{kSide, kSide,
+                       std::vector<Color>(static_cast<std::size_t>(kSide) * kSide,
+                                          Color{static_cast<std::uint8_t>(i * 10), 0, 0, 255})};
+    ASSERT_TRUE(write_png(picture, (root_ / ("cards/" + std::to_string(i) + ".png")).string()));
+  }
+  const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  const RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  ASSERT_TRUE(renderer);
+  ImageCache cache(root_);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < count; ++i) {
+      SDL_Texture* texture = cache.get(renderer.get(), "cards/" + std::to_string(i) + ".png",
+                                       {255, 255, 255, 255}, {kSide, kSide});
+      ASSERT_NE(texture, nullptr) << i;
+      EXPECT_LE(cache.held_bytes(), ImageCache::kMaxHeldBytes) << i;
+    }
+  }
+  cache.drop_textures();
+  EXPECT_EQ(cache.held_bytes(), 0u);
+}
+
+// Drawn larger than held, a picture is sampled from each pixel's own centre: the corners
+// keep their colours, and between them the colours run evenly.
+TEST_F(SoftwareRaster, APictureDrawnLargerRunsEvenlyBetweenItsPixels) {
+  PixelImage two{2, 1, {{0, 0, 0, 255}, {200, 100, 40, 255}}};
+  ASSERT_TRUE(write_png(two, (root_ / "cards/two.png").string()));
+  DrawList frame = black_frame();
+  frame.commands.push_back(DrawImage{"cards/two.png", {0, 0, 80, 8}, 1.0});
+  const PixelImage image = render(frame, {80, 8});
+  EXPECT_TRUE(colour_near(image.at(0, 4), {0, 0, 0, 255}));
+  EXPECT_TRUE(colour_near(image.at(79, 4), {200, 100, 40, 255}));
+  EXPECT_TRUE(colour_near(image.at(40, 4), {100, 50, 20, 255}, 4));
+  int last = -1;
+  for (int x = 0; x < 80; ++x) {
+    EXPECT_GE(image.at(x, 4).r, last) << x;
+    last = image.at(x, 4).r;
+  }
+}
 
 }  // namespace
 }  // namespace platform::sdl

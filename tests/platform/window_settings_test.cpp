@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/event_log.h"
+#include "support/captured_diagnostics.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -77,9 +78,9 @@ TEST(WindowSettings, DamagedTextsAreRefusedWithAReason) {
 
 TEST_F(WindowSettingsFiles, ADamagedOrUnreadableFileGivesTheDefaultsAndOneLine) {
   const auto load_says = [this](std::string& err) {
-    testing::internal::CaptureStderr();
+    test_support::CapturedDiagnostics diagnostics;
     const WindowState state = load_window_settings(files_);
-    err = testing::internal::GetCapturedStderr();
+    err = diagnostics.take();
     return state;
   };
   std::string err;

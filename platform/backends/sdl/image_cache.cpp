@@ -3,74 +3,136 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/backends/sdl/image_decode.h"
 #include "platform/core/diagnostics.h"
 
 namespace platform::sdl {
-
-bool ImageCache::preload(SDL_Renderer* renderer, const std::string& path) {
-  return get(renderer, path) != nullptr;
-}
-
 namespace {
-
-constexpr Color kWhite{255, 255, 255, 255};
 
 bool is_white(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255; }
 
-}  // namespace
-
-SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path) {
-  return get(renderer, path, kWhite);
+std::string key_of(const std::string& path, Color tint) {
+  if (is_white(tint)) return path;
+  return path + "#" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," +
+         std::to_string(tint.b);
 }
 
-SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Color tint) {
-  const std::string key = is_white(tint)
-                              ? path
-                              : path + "#" + std::to_string(tint.r) + "," + std::to_string(tint.g) +
-                                    "," + std::to_string(tint.b);
-  if (const auto found = textures_.find(key); found != textures_.end()) return found->second.get();
-  if (failed_.contains(path)) return nullptr;
-  TexturePtr texture = load(renderer, path, tint);
-  if (!texture) {
-    failed_.insert(path);
-    return nullptr;
+// A picture drawn this much larger than it is kept, and kept smaller than its file, is
+// decoded again: less would re-decode a card at every frame of its lift as it turns.
+constexpr double kRemakeGrowth = 1.25;
+
+bool wants_more(int kept, int drawn) { return drawn > kept * kRemakeGrowth; }
+
+}  // namespace
+
+bool ImageCache::preload(const std::string& path) {
+  if (failed_.contains(path)) return false;
+  std::vector<unsigned char> bytes;
+  std::string error;
+  ImageShape shape;
+  if (read_file((asset_root_ / path).string(), bytes, error) && read_shape(bytes, shape, error)) {
+    return true;
   }
-  return textures_.emplace(key, std::move(texture)).first->second.get();
+  fail(path, error);
+  return false;
+}
+
+SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Color tint,
+                             DrawnSize drawn) {
+  const std::string key = key_of(path, tint);
+  ++draws_;
+  if (const auto found = textures_.find(key); found != textures_.end()) {
+    Entry& entry = found->second;
+    entry.drawn_at = draws_;
+    const bool grown = !entry.whole && (wants_more(entry.width, drawn.width) ||
+                                        wants_more(entry.height, drawn.height));
+    if (grown) {
+      // Made anew from the file; should that fail, the smaller one still serves.
+      Entry larger;
+      if (load(renderer, path, key, tint, drawn, larger)) {
+        held_bytes_ -= entry.bytes;
+        entry = std::move(larger);
+        entry.drawn_at = draws_;
+      }
+    }
+    return entry.texture.get();
+  }
+  if (failed_.contains(path)) return nullptr;
+  Entry entry;
+  if (!load(renderer, path, key, tint, drawn, entry)) return nullptr;
+  entry.drawn_at = draws_;
+  return textures_.emplace(key, std::move(entry)).first->second.texture.get();
+}
+
+void ImageCache::drop_textures() {
+  textures_.clear();
+  held_bytes_ = 0;
+}
+
+bool ImageCache::make_room(std::size_t bytes, const std::string& keep) {
+  while (held_bytes_ + bytes > kMaxHeldBytes) {
+    auto oldest = textures_.end();
+    for (auto each = textures_.begin(); each != textures_.end(); ++each) {
+      if (each->first == keep) continue;
+      if (oldest == textures_.end() || each->second.drawn_at < oldest->second.drawn_at)
+        oldest = each;
+    }
+    if (oldest == textures_.end()) return false;
+    held_bytes_ -= oldest->second.bytes;
+    textures_.erase(oldest);
+  }
+  return true;
+}
+
+void ImageCache::fail(const std::string& path, const std::string& why) {
+  failed_.insert(path);
+  platform::warn(platform::formatted("cannot load image %s: %s", path.c_str(), why.c_str()));
 }
 
 // Decoded straight into the texture's own pixels, in the four bytes the window's surface
 // holds (RGB888 on a 24-bit display) and tinted on the way: one copy of the picture ever,
 // and drawing it is then a plain copy. An opaque picture gets a format without alpha, so it
 // is drawn without blending.
-TexturePtr ImageCache::load(SDL_Renderer* renderer, const std::string& path, Color tint) const {
+bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std::string& key,
+                      Color tint, DrawnSize drawn, Entry& entry) {
   std::string error;
-  TexturePtr texture;
+  ImageShape file;
   const auto into_texture = [&](const ImageShape& shape) -> PixelRows {
-    texture.reset(SDL_CreateTexture(
+    const std::size_t bytes = 4 * static_cast<std::size_t>(shape.width) * shape.height;
+    if (!make_room(bytes, key)) {
+      error = "all pictures together would pass " + std::to_string(kMaxHeldBytes >> 20) + " MiB";
+      return {};
+    }
+    entry.texture.reset(SDL_CreateTexture(
         renderer, shape.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
         SDL_TEXTUREACCESS_STREAMING, shape.width, shape.height));
     void* pixels = nullptr;
     int pitch = 0;
-    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+    if (!entry.texture || SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) != 0) {
       error = SDL_GetError();
-      texture.reset();
+      entry.texture.reset();
       return {};
     }
+    entry.width = shape.width;
+    entry.height = shape.height;
+    entry.bytes = bytes;
     return {static_cast<unsigned char*>(pixels), pitch};
   };
   std::vector<unsigned char> bytes;
   const bool decoded = read_file((asset_root_ / path).string(), bytes, error) &&
-                       decode_image(bytes, PixelLayout::Native, tint, into_texture, error);
-  if (texture) SDL_UnlockTexture(texture.get());
+                       read_shape(bytes, file, error) &&
+                       decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
+  if (entry.texture) SDL_UnlockTexture(entry.texture.get());
   if (!decoded) {
-    platform::warn(platform::formatted("cannot load image %s: %s", path.c_str(), error.c_str()));
-    return nullptr;
+    entry = {};
+    fail(path, error);
+    return false;
   }
+  entry.whole = entry.width == file.width && entry.height == file.height;
+  held_bytes_ += entry.bytes;
   // Cards are drawn smaller and larger than their files; nearest sampling would shimmer.
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return texture;
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 }  // namespace platform::sdl

@@ -3,11 +3,18 @@
 // that fails is told once on stderr and remembered, so a missing file costs one line and
 // no further disk reads. A tinted image is its own texture, its colours multiplied once at
 // load, so drawing it costs no more than drawing the plain one.
+//
+// A picture is decoded when first drawn, at the size it is drawn (never larger than its
+// file, and its file's own size unless that is more than four times too large), and made again
+// when drawn well larger. All the textures together stay under kMaxHeldBytes: the least
+// recently drawn go first, and a picture that cannot fit even then is refused.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
+#include "platform/backends/sdl/image_decode.h"
 #include "platform/backends/sdl/sdl_handles.h"
 #include "platform/core/geometry.h"
 
@@ -15,26 +22,46 @@ namespace platform::sdl {
 
 class ImageCache {
  public:
+  static constexpr std::size_t kMaxHeldBytes = std::size_t{64} << 20;
+
   explicit ImageCache(std::filesystem::path asset_root) : asset_root_(std::move(asset_root)) {}
 
-  /// Loads the image now unless it is cached; false when it cannot be decoded.
-  bool preload(SDL_Renderer* renderer, const std::string& path);
-  /// The texture for `path`, loading it on first use; nullptr when it failed.
-  SDL_Texture* get(SDL_Renderer* renderer, const std::string& path);
-  /// The same, its colours multiplied by `tint` (white: the plain texture).
-  SDL_Texture* get(SDL_Renderer* renderer, const std::string& path, Color tint);
+  /// Reads the file's header now, so a missing or damaged picture is told at once; the
+  /// pixels wait for the first draw. False when it cannot be a picture we decode.
+  bool preload(const std::string& path);
+  /// The texture for `path`, its colours multiplied by `tint` (white: the plain picture),
+  /// to be drawn over `drawn` pixels (zero: its own size); nullptr when it failed.
+  SDL_Texture* get(SDL_Renderer* renderer, const std::string& path, Color tint,
+                   DrawnSize drawn = {});
   /// Takes `path` as failed and told elsewhere: it draws as missing, without a word here.
   void mark_told(const std::string& path) { failed_.insert(path); }
-  /// Forgets every texture (the renderer is going away or lost them) but not the
-  /// failures, which stay told.
-  void drop_textures() { textures_.clear(); }
+  /// Forgets every texture (the renderer is going away or lost them, or the screen that
+  /// drew them is gone) but not the failures, which stay told.
+  void drop_textures();
+  std::size_t held_bytes() const { return held_bytes_; }
 
  private:
-  TexturePtr load(SDL_Renderer* renderer, const std::string& path, Color tint) const;
+  struct Entry {
+    TexturePtr texture;
+    int width = 0;
+    int height = 0;
+    bool whole = false;  // at its file's size: there is no more detail to decode
+    std::uint64_t drawn_at = 0;
+    std::size_t bytes = 0;
+  };
+
+  /// Decodes `path` for `drawn` into `entry`; false, and one line, when it cannot.
+  bool load(SDL_Renderer* renderer, const std::string& path, const std::string& key, Color tint,
+            DrawnSize drawn, Entry& entry);
+  /// Frees the least recently drawn textures but `keep` until `bytes` more fit.
+  bool make_room(std::size_t bytes, const std::string& keep);
+  void fail(const std::string& path, const std::string& why);
 
   std::filesystem::path asset_root_;
-  std::map<std::string, TexturePtr, std::less<>> textures_;
+  std::map<std::string, Entry, std::less<>> textures_;
   std::set<std::string, std::less<>> failed_;
+  std::size_t held_bytes_ = 0;
+  std::uint64_t draws_ = 0;
 };
 
 }  // namespace platform::sdl

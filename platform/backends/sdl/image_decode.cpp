@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
@@ -26,7 +30,17 @@ constexpr off_t kMaxFileBytes = 64 << 20;
 // small file could otherwise keep the decoder busy for minutes.
 constexpr int kMaxJpegScans = 256;
 
+// See kept_shape.
+constexpr double kKeepWholeAbove = 0.25;
+
+constexpr std::array<unsigned char, 3> kJpegMagic{0xff, 0xd8, 0xff};
+constexpr std::array<unsigned char, 8> kPngMagic{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
 using ChannelTable = std::array<std::uint8_t, 256>;
+
+bool starts_with(std::span<const unsigned char> bytes, std::span<const unsigned char> magic) {
+  return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
+}
 
 // value * by / 255 for every byte value: a look-up per channel instead of a division.
 ChannelTable times(std::uint8_t by) {
@@ -96,6 +110,68 @@ bool fits(unsigned long width, unsigned long height, std::string& error) {
   return true;
 }
 
+// Shrinks a picture, fed a row at a time from the top, into the rows of a smaller one:
+// each kept pixel is the mean of the block of pixels it stands for. Holds one row of sums,
+// never the larger picture.
+class RowShrinker {
+ public:
+  RowShrinker(int from_width, int from_height, PixelRows into, int width, int height,
+              const Tint& tint)
+      : from_width_(from_width),
+        from_height_(from_height),
+        into_(into),
+        width_(width),
+        height_(height),
+        tint_(tint),
+        column_of_(static_cast<std::size_t>(from_width)),
+        counts_(static_cast<std::size_t>(width)),
+        sums_(static_cast<std::size_t>(width) * 4) {
+    for (int x = 0; x < from_width; ++x) {
+      const int column = static_cast<int>(static_cast<long long>(x) * width / from_width);
+      column_of_[static_cast<std::size_t>(x)] = column;
+      ++counts_[static_cast<std::size_t>(column)];
+    }
+  }
+
+  /// Row `y` of the larger picture, 4 bytes a pixel; rows come in order.
+  void add(int y, const unsigned char* row) {
+    for (int x = 0; x < from_width_; ++x, row += 4) {
+      std::uint64_t* sum = &sums_[static_cast<std::size_t>(column_of_[x]) * 4];
+      for (int c = 0; c < 4; ++c) sum[c] += row[c];
+    }
+    ++rows_summed_;
+    const int kept = row_of(y);
+    if (y + 1 < from_height_ && row_of(y + 1) == kept) return;
+    unsigned char* out = into_.first + into_.pitch * static_cast<std::ptrdiff_t>(kept);
+    for (int x = 0; x < width_; ++x) {
+      const std::uint64_t count = static_cast<std::uint64_t>(counts_[x]) * rows_summed_;
+      for (int c = 0; c < 4; ++c) {
+        std::uint64_t& sum = sums_[static_cast<std::size_t>(x) * 4 + c];
+        out[x * 4 + c] = static_cast<unsigned char>((sum + count / 2) / count);
+        sum = 0;
+      }
+    }
+    if (!tint_.white) tint_row(out, out, width_, tint_);
+    rows_summed_ = 0;
+  }
+
+ private:
+  int row_of(int y) const {
+    return static_cast<int>(static_cast<long long>(y) * height_ / from_height_);
+  }
+
+  int from_width_;
+  int from_height_;
+  PixelRows into_;
+  int width_;
+  int height_;
+  const Tint& tint_;
+  std::vector<int> column_of_;
+  std::vector<int> counts_;
+  std::vector<std::uint64_t> sums_;
+  std::uint64_t rows_summed_ = 0;
+};
+
 // --- JPEG -------------------------------------------------------------------------------
 
 // libjpeg reports a failure by calling error_exit, which must not return: it jumps back to
@@ -131,42 +207,92 @@ J_COLOR_SPACE jpeg_space(PixelLayout layout) {
   return kLittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 }
 
-// Runs under decode_jpeg's jump: nothing here may own what a jump out would leak.
+// Every coefficient of the picture, as a progressive decode holds them until its last scan.
+long long coefficient_bytes(const jpeg_decompress_struct& info) {
+  long long bytes = 0;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& component = info.comp_info[c];
+    bytes += static_cast<long long>(component.width_in_blocks) * component.height_in_blocks *
+             DCTSIZE2 * static_cast<long long>(sizeof(JCOEF));
+  }
+  return bytes;
+}
+
+// A progressive picture too large to hold all its coefficients is refused, header read.
+bool decodable(const jpeg_decompress_struct& info, std::string& error) {
+  if (!info.progressive_mode || coefficient_bytes(info) <= kMaxDecodeBytes) return true;
+  error = "progressive picture too large to decode (" + std::to_string(info.image_width) + "x" +
+          std::to_string(info.image_height) + ")";
+  return false;
+}
+
+// The fewest eighths of the file's size that still hold `kept` pixels each way.
+unsigned eighths_for(const jpeg_decompress_struct& info, const ImageShape& kept) {
+  for (unsigned eighths = 1; eighths < 8; ++eighths) {
+    if ((info.image_width * eighths + 7) / 8 >= static_cast<unsigned>(kept.width) &&
+        (info.image_height * eighths + 7) / 8 >= static_cast<unsigned>(kept.height)) {
+      return eighths;
+    }
+  }
+  return 8;
+}
+
+// Runs under decode_jpeg's jump: nothing here may own what a jump out would leak; the
+// shrinker, when one is needed, belongs to decode_jpeg.
 bool read_jpeg(jpeg_decompress_struct& info, std::span<const unsigned char> bytes,
-               PixelLayout layout, const Tint& tint, const RowsFor& rows_for, std::string& error) {
+               PixelLayout layout, const Tint& tint, const RowsFor& rows_for, DrawnSize drawn,
+               std::optional<RowShrinker>& shrinker, std::string& error) {
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (!fits(info.image_width, info.image_height, error)) return false;
+  if (!decodable(info, error)) return false;
+  const ImageShape kept = kept_shape(
+      {static_cast<int>(info.image_width), static_cast<int>(info.image_height), true}, drawn);
   info.out_color_space = jpeg_space(layout);
+  // The decoder's own scaling drops the detail a smaller copy would average away anyway.
+  info.scale_num = eighths_for(info, kept);
+  info.scale_denom = 8;
   // The fast DCT and plain upsampling were measured: each saves under 0.2 ms of a 1280x720
   // backdrop's ~3 ms and moves card edges by up to 20 levels; the exact defaults stay.
   jpeg_start_decompress(&info);
-  const PixelRows rows =
-      rows_for({static_cast<int>(info.output_width), static_cast<int>(info.output_height), true});
+  const PixelRows rows = rows_for(kept);
   if (rows.first == nullptr) return false;
-  // A tinted picture is decoded a row at a time into a row of libjpeg's own (freed with
-  // it), then tinted into the texture. Misaligned on purpose: to an aligned row libjpeg
-  // writes past the cache, and the tint would then read every pixel back from memory.
+  const int width = static_cast<int>(info.output_width);
+  const int height = static_cast<int>(info.output_height);
+  if (width != kept.width || height != kept.height) {
+    shrinker.emplace(width, height, rows, kept.width, kept.height, tint);
+  }
+  // A tinted or shrunk picture is decoded a row at a time into a row of libjpeg's own
+  // (freed with it), then tinted or summed into the texture. Misaligned on purpose: to an
+  // aligned row libjpeg writes past the cache, and the tint would then read every pixel
+  // back from memory.
   const JSAMPROW scratch =
-      tint.white ? nullptr
-                 : info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                          info.output_width * 4 + 4, 1)[0] +
-                       4;
+      tint.white && !shrinker
+          ? nullptr
+          : info.mem->alloc_sarray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                   info.output_width * 4 + 4, 1)[0] +
+                4;
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = rows.first + rows.pitch * static_cast<std::ptrdiff_t>(info.output_scanline);
+    const int y = static_cast<int>(info.output_scanline);
+    JSAMPROW row = shrinker ? scratch : rows.first + rows.pitch * static_cast<std::ptrdiff_t>(y);
     JSAMPROW into = scratch != nullptr ? scratch : row;
     if (jpeg_read_scanlines(&info, &into, 1) != 1) break;
-    if (scratch != nullptr) tint_row(scratch, row, static_cast<int>(info.output_width), tint);
+    if (shrinker) {
+      shrinker->add(y, scratch);
+    } else if (scratch != nullptr) {
+      tint_row(scratch, row, width, tint);
+    }
   }
   jpeg_finish_decompress(&info);
   return true;
 }
 
 bool decode_jpeg(std::span<const unsigned char> bytes, PixelLayout layout, const Tint& tint,
-                 const RowsFor& rows_for, std::string& error) {
+                 const RowsFor& rows_for, DrawnSize drawn, std::string& error) {
   jpeg_decompress_struct info{};
   JpegFailure failure{};
   jpeg_progress_mgr progress{};
+  std::optional<RowShrinker> shrinker;
   info.err = jpeg_std_error(&failure.manager);
   failure.manager.error_exit = jpeg_fail;
   failure.manager.emit_message = jpeg_message;
@@ -175,7 +301,7 @@ bool decode_jpeg(std::span<const unsigned char> bytes, PixelLayout layout, const
   if (setjmp(failure.jump) == 0) {
     jpeg_create_decompress(&info);
     info.progress = &progress;
-    decoded = read_jpeg(info, bytes, layout, tint, rows_for, error);
+    decoded = read_jpeg(info, bytes, layout, tint, rows_for, drawn, shrinker, error);
   } else {
     error = failure.message;
   }
@@ -183,11 +309,34 @@ bool decode_jpeg(std::span<const unsigned char> bytes, PixelLayout layout, const
   return decoded;
 }
 
+// The header alone, under the same limits as a decode.
+bool jpeg_shape(std::span<const unsigned char> bytes, ImageShape& shape, std::string& error) {
+  jpeg_decompress_struct info{};
+  JpegFailure failure{};
+  info.err = jpeg_std_error(&failure.manager);
+  failure.manager.error_exit = jpeg_fail;
+  failure.manager.emit_message = jpeg_message;
+  volatile bool read = false;
+  if (setjmp(failure.jump) == 0) {
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    shape = {static_cast<int>(info.image_width), static_cast<int>(info.image_height), true};
+    read = fits(info.image_width, info.image_height, error) && decodable(info, error);
+  } else {
+    error = failure.message;
+  }
+  jpeg_destroy_decompress(&info);
+  return read;
+}
+
 // --- PNG --------------------------------------------------------------------------------
 
 // libpng's simplified reader keeps its own errors and warnings in the image, never on stderr.
+// It decodes whole pictures only: one to be kept smaller is decoded whole, within
+// kMaxDecodeBytes, then shrunk.
 bool decode_png(std::span<const unsigned char> bytes, PixelLayout layout, const Tint& tint,
-                const RowsFor& rows_for, std::string& error) {
+                const RowsFor& rows_for, DrawnSize drawn, std::string& error) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
@@ -206,16 +355,33 @@ bool decode_png(std::span<const unsigned char> bytes, PixelLayout layout, const 
   }
   const int width = static_cast<int>(image.width);
   const int height = static_cast<int>(image.height);
-  const PixelRows rows = rows_for({width, height, opaque});
+  const ImageShape kept = kept_shape({width, height, opaque}, drawn);
+  const bool shrunk = kept.width != width || kept.height != height;
+  if (shrunk && 4LL * width * height > kMaxDecodeBytes) {
+    error = "picture too large to decode (" + std::to_string(width) + "x" + std::to_string(height) +
+            ")";
+    png_image_free(&image);
+    return false;
+  }
+  const PixelRows rows = rows_for(kept);
   if (rows.first == nullptr) {
     png_image_free(&image);
     return false;
   }
+  std::vector<unsigned char> whole;
+  if (shrunk) whole.resize(4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  unsigned char* first = shrunk ? whole.data() : rows.first;
   // The stride counts components, which are bytes here.
-  const auto stride = static_cast<png_int_32>(rows.pitch);
-  if (png_image_finish_read(&image, nullptr, rows.first, stride, nullptr) == 0) {
+  const auto stride = static_cast<png_int_32>(shrunk ? width * 4 : rows.pitch);
+  if (png_image_finish_read(&image, nullptr, first, stride, nullptr) == 0) {
     error = image.message;
     return false;
+  }
+  if (shrunk) {
+    RowShrinker shrinker(width, height, rows, kept.width, kept.height, tint);
+    for (int y = 0; y < height; ++y)
+      shrinker.add(y, first + static_cast<std::ptrdiff_t>(y) * stride);
+    return true;
   }
   if (tint.white) return true;
   for (int y = 0; y < height; ++y) {
@@ -223,10 +389,6 @@ bool decode_png(std::span<const unsigned char> bytes, PixelLayout layout, const 
     tint_row(row, row, width, tint);
   }
   return true;
-}
-
-bool starts_with(std::span<const unsigned char> bytes, std::span<const unsigned char> magic) {
-  return bytes.size() >= magic.size() && std::memcmp(bytes.data(), magic.data(), magic.size()) == 0;
 }
 
 }  // namespace
@@ -263,17 +425,47 @@ bool read_file(const std::string& file, std::vector<unsigned char>& bytes, std::
   return done;
 }
 
+ImageShape kept_shape(const ImageShape& file, DrawnSize drawn) {
+  if (drawn.width <= 0 || drawn.height <= 0 || file.width <= 0 || file.height <= 0) return file;
+  const double scale = std::max(static_cast<double>(drawn.width) / file.width,
+                                static_cast<double>(drawn.height) / file.height);
+  if (scale >= kKeepWholeAbove) return file;
+  ImageShape kept = file;
+  kept.width = std::max(1, static_cast<int>(std::ceil(file.width * scale)));
+  kept.height = std::max(1, static_cast<int>(std::ceil(file.height * scale)));
+  return kept;
+}
+
+bool read_shape(std::span<const unsigned char> bytes, ImageShape& shape, std::string& error) {
+  if (starts_with(bytes, kJpegMagic)) return jpeg_shape(bytes, shape, error);
+  if (!starts_with(bytes, kPngMagic)) {
+    error = bytes.empty() ? "empty file" : "neither a JPEG nor a PNG file";
+    return false;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+    error = image.message;
+    return false;
+  }
+  shape = {static_cast<int>(image.width), static_cast<int>(image.height),
+           (image.format & PNG_FORMAT_FLAG_ALPHA) == 0};
+  const bool ok = fits(image.width, image.height, error);
+  png_image_free(&image);
+  return ok;
+}
+
 bool decode_image(std::span<const unsigned char> bytes, PixelLayout layout, Color tint,
-                  const RowsFor& rows_for, std::string& error) {
-  static constexpr std::array<unsigned char, 3> kJpeg{0xff, 0xd8, 0xff};
-  static constexpr std::array<unsigned char, 8> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+                  const RowsFor& rows_for, std::string& error, DrawnSize drawn) {
   if (bytes.empty()) {
     error = "empty file";
     return false;
   }
   const Tint tables = tint_for(layout, tint);
-  if (starts_with(bytes, kJpeg)) return decode_jpeg(bytes, layout, tables, rows_for, error);
-  if (starts_with(bytes, kPng)) return decode_png(bytes, layout, tables, rows_for, error);
+  if (starts_with(bytes, kJpegMagic))
+    return decode_jpeg(bytes, layout, tables, rows_for, drawn, error);
+  if (starts_with(bytes, kPngMagic))
+    return decode_png(bytes, layout, tables, rows_for, drawn, error);
   error = "neither a JPEG nor a PNG file";
   return false;
 }

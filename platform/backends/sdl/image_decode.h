@@ -44,13 +44,33 @@ using RowsFor = std::function<PixelRows(const ImageShape&)>;
 /// A file that declares more is refused before anything is allocated for its pixels.
 constexpr int kMaxImageSide = 8192;
 constexpr long long kMaxImagePixels = 64LL << 20;
+/// What a decode may hold beside its output: a progressive JPEG keeps every coefficient
+/// of the picture until its last scan, a PNG to be shrunk its whole picture.
+constexpr long long kMaxDecodeBytes = 64LL << 20;
+
+/// The largest size, in pixels, a picture is to be drawn at; zero: its file's own size.
+struct DrawnSize {
+  int width = 0;
+  int height = 0;
+};
+
+/// The size a picture of `file` pixels is kept at to be drawn at `drawn`: its own, unless
+/// that is more than four times as large in both directions, then scaled down evenly to
+/// cover `drawn`. Up to that, SDL's own linear stretch samples it as it always has (the
+/// menu's card previews are drawn at 0.44 of their files).
+ImageShape kept_shape(const ImageShape& file, DrawnSize drawn);
 
 /// The whole of a regular file; false with `error` set when it cannot be read.
 bool read_file(const std::string& file, std::vector<unsigned char>& bytes, std::string& error);
-/// Decodes a JPEG or PNG into the rows `rows_for` gives, red, green and blue multiplied by
-/// `tint`'s. False with `error` set when the bytes are no whole picture of either format;
-/// the rows, if given, may then hold part of one.
+/// Decodes a JPEG or PNG into the rows `rows_for` gives, at kept_shape(file, drawn), red,
+/// green and blue multiplied by `tint`'s. A JPEG is decoded at a fraction of its size where
+/// that will do, so a large file costs little more than the pixels kept. False with `error`
+/// set when the bytes are no whole picture of either format; the rows, if given, may then
+/// hold part of one.
 bool decode_image(std::span<const unsigned char> bytes, PixelLayout layout, Color tint,
-                  const RowsFor& rows_for, std::string& error);
+                  const RowsFor& rows_for, std::string& error, DrawnSize drawn = {});
+/// The picture's size and kind as its header declares them, without decoding its pixels;
+/// false with `error` set when the header is no picture we would decode.
+bool read_shape(std::span<const unsigned char> bytes, ImageShape& shape, std::string& error);
 
 }  // namespace platform::sdl

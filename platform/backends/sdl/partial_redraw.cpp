@@ -1,12 +1,18 @@
 #include "platform/backends/sdl/partial_redraw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform::sdl {
 namespace {
 
+// More rectangles than this cost more in passes over the commands than they save.
+constexpr std::size_t kMaxRects = 8;
+
 bool is_empty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+
+long long area(const SDL_Rect& rect) { return static_cast<long long>(rect.w) * rect.h; }
 
 SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
   if (is_empty(a)) return b;
@@ -19,6 +25,47 @@ SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
 bool inside(const SDL_Rect& inner, const SDL_Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Two rectangles are drawn as one when they meet, or when one covering both costs little
+// more than the two apart.
+bool worth_joining(const SDL_Rect& a, const SDL_Rect& b) {
+  const SDL_Rect both = united(a, b);
+  return SDL_HasIntersection(&a, &b) || area(both) <= (area(a) + area(b)) * 5 / 4;
+}
+
+void add(std::vector<SDL_Rect>& rects, SDL_Rect rect) {
+  if (is_empty(rect)) return;
+  for (std::size_t i = 0; i < rects.size();) {
+    if (!worth_joining(rects[i], rect)) {
+      ++i;
+      continue;
+    }
+    rect = united(rect, rects[i]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+    i = 0;  // the larger rectangle may now meet one already passed
+  }
+  rects.push_back(rect);
+}
+
+// Joins the two rectangles that one covering both costs the least extra to draw.
+void join_cheapest(std::vector<SDL_Rect>& rects) {
+  std::size_t best_a = 0;
+  std::size_t best_b = 1;
+  long long best_extra = -1;
+  for (std::size_t a = 0; a < rects.size(); ++a) {
+    for (std::size_t b = a + 1; b < rects.size(); ++b) {
+      const long long extra = area(united(rects[a], rects[b])) - area(rects[a]) - area(rects[b]);
+      if (best_extra >= 0 && extra >= best_extra) continue;
+      best_extra = extra;
+      best_a = a;
+      best_b = b;
+    }
+  }
+  const SDL_Rect both = united(rects[best_a], rects[best_b]);
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_b));
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(best_a));
+  add(rects, both);
 }
 
 // Grows `area` until every stretched picture it touches lies wholly inside it: a stretched
@@ -37,24 +84,55 @@ SDL_Rect whole_stretched(SDL_Rect area, const std::vector<Footprint>& footprints
   return area;
 }
 
+// A plain bar that only grows or shrinks from its left edge changes only at its right
+// end: the span between the two ends, and the rounding of the shorter end. Empty when the
+// two rectangles are not one bar at two lengths.
+SDL_Rect moved_end(const DrawCommand& before, const DrawCommand& after, const Footprint& old_at,
+                   const Footprint& new_at, double scale) {
+  const auto* old_rect = std::get_if<DrawRect>(&before);
+  const auto* new_rect = std::get_if<DrawRect>(&after);
+  if (old_rect == nullptr || new_rect == nullptr || old_rect->color != new_rect->color ||
+      old_rect->corner_radius != new_rect->corner_radius) {
+    return {};
+  }
+  const SDL_Rect& a = old_at.rect;
+  const SDL_Rect& b = new_at.rect;
+  if (is_empty(a) || is_empty(b) || a.x != b.x || a.y != b.y || a.h != b.h) return {};
+  const int radius = static_cast<int>(std::ceil(old_rect->corner_radius * scale));
+  // A bar shorter than its two roundings is rounded less: all of it may change.
+  if (std::min(a.w, b.w) < 2 * radius + 2) return {};
+  const int shorter = std::min(a.x + a.w, b.x + b.w);
+  const int longer = std::max(a.x + a.w, b.x + b.w);
+  const int from = std::max(a.x, shorter - radius - 1);
+  return {from, a.y, longer - from, a.h};
+}
+
 }  // namespace
 
-SDL_Rect PartialRedraw::changed(const DrawList& frame,
-                                const std::vector<Footprint>& footprints) const {
-  SDL_Rect area{0, 0, 0, 0};
+std::vector<SDL_Rect> PartialRedraw::changed(const DrawList& frame,
+                                             const std::vector<Footprint>& footprints) const {
+  std::vector<SDL_Rect> rects;
   const std::size_t count = std::max(frame.commands.size(), last_.commands.size());
   for (std::size_t i = 0; i < count; ++i) {
     const bool in_new = i < frame.commands.size();
     const bool in_old = i < last_.commands.size();
     if (in_new && in_old && frame.commands[i] == last_.commands[i]) continue;
-    if (in_new) area = united(area, footprints[i].rect);
-    if (in_old) area = united(area, last_footprints_[i].rect);
+    if (in_new && in_old) {
+      const SDL_Rect end = moved_end(last_.commands[i], frame.commands[i], last_footprints_[i],
+                                     footprints[i], last_scale_);
+      if (!is_empty(end)) {
+        add(rects, end);
+        continue;
+      }
+    }
+    if (in_new) add(rects, footprints[i].rect);
+    if (in_old) add(rects, last_footprints_[i].rect);
   }
-  return area;
+  return rects;
 }
 
-SDL_Rect PartialRedraw::draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame,
-                             double scale) {
+std::vector<SDL_Rect> PartialRedraw::draw(SDL_Renderer* renderer, DrawCaches& caches,
+                                          const DrawList& frame, double scale) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -66,24 +144,30 @@ SDL_Rect PartialRedraw::draw(SDL_Renderer* renderer, DrawCaches& caches, const D
   }
   const bool whole = !known_ || frame.clear != last_.clear || scale != last_scale_ ||
                      width != last_width_ || height != last_height_;
-  SDL_Rect area = output;
-  if (!whole) {
-    SDL_Rect clipped{0, 0, 0, 0};
-    const SDL_Rect wanted = whole_stretched(changed(frame, footprints), footprints);
-    if (!SDL_IntersectRect(&wanted, &output, &clipped)) clipped = {0, 0, 0, 0};
-    area = clipped;
+  std::vector<SDL_Rect> rects;
+  if (whole) {
+    rects.push_back(output);
+  } else {
+    std::vector<SDL_Rect> wanted = changed(frame, footprints);
+    while (wanted.size() > kMaxRects) join_cheapest(wanted);
+    for (const SDL_Rect& each : wanted) add(rects, whole_stretched(each, footprints));
+    std::vector<SDL_Rect> clipped;
+    for (const SDL_Rect& each : rects) {
+      SDL_Rect part{0, 0, 0, 0};
+      if (SDL_IntersectRect(&each, &output, &part)) clipped.push_back(part);
+    }
+    rects = std::move(clipped);
   }
-  if (!is_empty(area)) {
-    draw_frame(renderer, caches, frame, scale, whole ? nullptr : &area);
-    ++rasterized_;
-  }
+  for (const SDL_Rect& each : rects)
+    draw_frame(renderer, caches, frame, scale, whole ? nullptr : &each);
+  if (!rects.empty()) ++rasterized_;
   known_ = true;
   last_ = frame;
   last_footprints_ = std::move(footprints);
   last_scale_ = scale;
   last_width_ = width;
   last_height_ = height;
-  return area;
+  return rects;
 }
 
 }  // namespace platform::sdl

@@ -1,6 +1,7 @@
 #pragma once
 // PNG files as plain RGBA pixels, for checks and tools that must not include SDL
 // themselves, and the one place the backend writes its screenshots.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/core/geometry.h"
 
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace platform::sdl {
 
@@ -28,8 +30,15 @@ bool write_png(const PixelImage& image, const std::string& file);
 /// Whether `file` names a place a PNG may go: no NUL byte, and no other kind of file than a
 /// regular one in its place. False with errno set when not.
 bool writable_png_target(const std::string& file);
-/// Writes the surface to a temporary file renamed over `file` once whole; false with errno
-/// set, and nothing changed at `file`, when it cannot be written.
+/// Fills `row` (width * 4 bytes, RGBA) with row `y`, asked top to bottom; false gives up.
+using RowSource = std::function<bool(int y, unsigned char* row)>;
+/// Encodes the rows, one at a time, into a temporary file renamed over `file` once whole;
+/// false with errno set, and nothing changed at `file`, when it cannot be written. Holds a
+/// row and the compressor's state, never the whole picture.
+bool write_png_rows(const std::string& file, int width, int height, const RowSource& rows);
+/// The surface's pixels, as write_png_rows writes them.
 bool write_png(SDL_Surface* surface, const std::string& file);
+/// What the renderer has drawn, read back a band of rows at a time.
+bool write_png(SDL_Renderer* renderer, const std::string& file);
 
 }  // namespace platform::sdl

@@ -6,9 +6,15 @@
 #include <vector>
 
 #include "platform/backends/sdl/surface_blend.h"
+#include "platform/backends/sdl/surface_stretch.h"
 
 namespace platform::sdl {
 namespace {
+
+// The whole pixels a picture drawn over `rect` reaches.
+DrawnSize drawn_size(const Rect& rect) {
+  return {static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
+}
 
 // What a missing image shows in its place: loud enough to be noticed in any screenshot.
 constexpr SDL_Color kPlaceholderFill{255, 0, 255, 255};
@@ -95,11 +101,49 @@ bool paints_opaquely(SDL_Texture* texture, double alpha) {
          !SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
+// A picture drawn larger than it is held, in both directions, into the software target:
+// our own sampling, which a clip does not change. Anything else goes through SDL.
+bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect& rect) {
+  int width = 0;
+  int height = 0;
+  return caches.target != nullptr && texture != nullptr &&
+         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && rect.w > width &&
+         rect.h > height;
+}
+
+bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
+                      const DrawImage& command) {
+  PixelSource source;
+  Uint32 format = 0;
+  void* pixels = nullptr;
+  if (SDL_QueryTexture(texture, &format, nullptr, &source.width, &source.height) != 0 ||
+      SDL_LockTexture(texture, nullptr, &pixels, &source.pitch) != 0) {
+    return false;
+  }
+  source.pixels = pixels;
+  source.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+  SDL_Rect clip{0, 0, caches.target->w, caches.target->h};
+  if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+  SDL_RenderFlush(renderer);
+  const Rect& r = command.rect;
+  const SDL_FRect place{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                        static_cast<float>(r.h)};
+  const bool drawn =
+      stretch_into(source, caches.target, place, clip, scaled_alpha(255, command.alpha));
+  SDL_UnlockTexture(texture);
+  return drawn;
+}
+
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
-  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
+  SDL_Texture* texture =
+      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect));
   if (texture == nullptr) {
     draw_placeholder(renderer, caches.target, command.rect, command.alpha);
+    return;
+  }
+  if (stretched_by_us(caches, texture, command.rect) &&
+      stretch_directly(renderer, caches, texture, command)) {
     return;
   }
   const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),
@@ -166,13 +210,15 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
   const int right = static_cast<int>(std::ceil(r.x + r.w)) + 1;
   const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
   Footprint result{{left, top, std::max(0, right - left), std::max(0, bottom - top)}};
-  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint);
+  SDL_Texture* texture =
+      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect));
   int width = 0;
   int height = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
     return result;  // the placeholder: rects and lines, clipped exactly
   }
-  result.stretched = width != static_cast<int>(r.w) || height != static_cast<int>(r.h);
+  result.stretched = (width != static_cast<int>(r.w) || height != static_cast<int>(r.h)) &&
+                     !stretched_by_us(caches, texture, r);
   return result;
 }
 
@@ -200,7 +246,9 @@ bool hides(SDL_Renderer*, DrawCaches&, const DrawRect& command, const SDL_Rect& 
 bool hides(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command,
            const SDL_Rect& target) {
   return command.alpha >= 1 && holds(command.rect, target) &&
-         paints_opaquely(caches.images.get(renderer, command.path, command.tint), command.alpha);
+         paints_opaquely(
+             caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect)),
+             command.alpha);
 }
 
 bool hides(SDL_Renderer*, DrawCaches&, const DrawText&, const SDL_Rect&) { return false; }

@@ -31,9 +31,10 @@ struct DrawCaches {
 void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale = 1,
                 const SDL_Rect* clip = nullptr);
 
-/// The pixels a command may touch when drawn at `scale`. A stretched picture is marked:
-/// SDL's software blitter samples a stretched copy differently once it is clipped, so
-/// such a copy must be redrawn whole or not at all.
+/// The pixels a command may touch when drawn at `scale`. A picture SDL stretches is marked:
+/// its software blitter samples a stretched copy differently once it is clipped, so such a
+/// copy must be redrawn whole or not at all. Pictures drawn larger than held, into a
+/// software target, are sampled by our own code, the same under any clip: not marked.
 struct Footprint {
   SDL_Rect rect{0, 0, 0, 0};
   bool stretched = false;

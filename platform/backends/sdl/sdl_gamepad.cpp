@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/core/diagnostics.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -76,7 +78,7 @@ void SdlGamepads::start() {
   // A is the south button and B the east one on every pad, whatever they are labelled.
   SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "memory-run: no gamepads: %s\n", SDL_GetError());
+    platform::warn(platform::formatted("no gamepads: %s", SDL_GetError()));
     return;
   }
   running_ = true;
@@ -94,7 +96,7 @@ void SdlGamepads::stop() {
 void SdlGamepads::opened(int device_index, std::vector<InputEvent>& out) {
   SDL_GameController* controller = SDL_GameControllerOpen(device_index);
   if (controller == nullptr) {
-    std::fprintf(stderr, "memory-run: cannot open a gamepad: %s\n", SDL_GetError());
+    platform::warn(platform::formatted("cannot open a gamepad: %s", SDL_GetError()));
     return;
   }
   const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));

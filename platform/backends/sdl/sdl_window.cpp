@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/backends/sdl/frame_probe.h"
 #include "platform/backends/sdl/leak_check.h"
 #include "platform/backends/sdl/media_libraries.h"
 #include "platform/backends/sdl/page_warmer.h"
@@ -62,8 +64,10 @@ class WindowBackend final : public Backend {
   /// The window's pixels may no longer be the last frame's: the next present is whole.
   void redraw_all() { redraw_.forget(); }
   bool presented() const { return presented_; }
+  FrameProbe& probe() { return probe_; }
 
   bool preload_image(const std::string& path) override;
+  void screen_closed() override { caches_.drop_textures(); }
   bool load_sound(const std::string& path) override { return audio_.load(path); }
   void play_sound(const std::string& path) override { audio_.play(path); }
   void present(const DrawList& frame) override;
@@ -86,17 +90,18 @@ class WindowBackend final : public Backend {
   Vec2 viewport_;
   bool presented_ = false;
   PageWarmer warmer_;  // done by the end of the first present
+  FrameProbe probe_;
   std::vector<std::string> deferred_preloads_;
   // The start-up benchmark's probe: when MEMORY_RUN_REPORT_FIRST_FRAME is set, the wall
   // time of the first present goes to stderr, to be set against the time of exec.
   bool report_first_frame_ = std::getenv("MEMORY_RUN_REPORT_FIRST_FRAME") != nullptr;
 };
 
-// Until the first frame is up, a preload only checks that the file is there: the first
-// screen's own images decode as it draws them, and what it merely preloads (a level's
-// twelve faces, of which none shows yet) decodes right after, before the next frame.
+// A preload reads the picture's header, so a bad file is told at once; its pixels are
+// decoded when it is first drawn, at the size drawn. Until the first frame is up, even the
+// header waits: a preload only checks that the file is there.
 bool WindowBackend::preload_image(const std::string& path) {
-  if (presented_) return caches_.images.preload(renderer_, path);
+  if (presented_) return caches_.images.preload(path);
   deferred_preloads_.push_back(path);
   std::error_code error;
   return std::filesystem::is_regular_file(asset_root_ / path, error);
@@ -116,11 +121,12 @@ void WindowBackend::present(const DrawList& frame) {
     draw_frame(renderer_, caches_, frame, pixel_scale());
     SDL_RenderPresent(renderer_);
   }
+  probe_.frame_done();
   if (presented_) return;
   presented_ = true;
   warmer_.finish();
   if (report_first_frame_) report_first_frame();
-  for (const std::string& path : deferred_preloads_) caches_.images.preload(renderer_, path);
+  for (const std::string& path : deferred_preloads_) caches_.images.preload(path);
   deferred_preloads_ = {};
 }
 
@@ -131,11 +137,12 @@ void WindowBackend::present_changes(const DrawList& frame) {
   if (surface != window_surface_) redraw_.forget();
   window_surface_ = surface;
   caches_.target = surface;  // fetched anew each frame: a resize frees the old one
-  const SDL_Rect area = redraw_.draw(renderer_, caches_, frame, pixel_scale());
-  if (area.w <= 0 || area.h <= 0) return;
+  const std::vector<SDL_Rect> areas = redraw_.draw(renderer_, caches_, frame, pixel_scale());
+  if (areas.empty()) return;
   SDL_RenderFlush(renderer_);
-  // Only the changed rectangle goes to the display; the rest is already there.
-  if (SDL_UpdateWindowSurfaceRects(window, &area, 1) != 0) SDL_RenderPresent(renderer_);
+  // Only the changed rectangles go to the display; the rest is already there.
+  if (SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size())) != 0)
+    SDL_RenderPresent(renderer_);
 }
 
 void WindowBackend::report_first_frame() {
@@ -146,24 +153,17 @@ void WindowBackend::report_first_frame() {
                                      static_cast<long long>(now.tv_sec), now.tv_nsec / 1000));
 }
 
-// Reads back what was drawn before presenting it, so the file is the frame on screen.
+// Encoded from what was drawn, before presenting it, so the file is the frame on screen;
+// row by row, so a screenshot at 4K costs a band of rows, not copies of the frame.
 bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
   caches_.target = partial_ ? SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_)) : nullptr;
   draw_frame(renderer_, caches_, frame, pixel_scale());
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const SurfacePtr surface{
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
-  const bool read = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                                    surface->pixels, surface->pitch) == 0;
+  const bool written = write_png(renderer_, file);
+  const int why = errno;
   SDL_RenderPresent(renderer_);
   redraw_.forget();  // drawn whole, past the record of what the window shows
-  if (!read) {
-    platform::warn(platform::formatted("cannot read the window back: %s", SDL_GetError()));
-    return false;
-  }
-  return write_png(surface.get(), file);
+  errno = why;
+  return written;
 }
 
 class SdlWindowImpl final : public SdlWindow {
@@ -260,9 +260,12 @@ void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
   if (auto input = to_input_event(event, backend_->viewport())) out.push_back(*input);
 }
 
+// A pass of the loop starts by taking the input; its present ends it.
 void SdlWindowImpl::poll(std::vector<InputEvent>& out) {
-  // Not before: finding the pads would only delay the first frame.
+  // Not before: finding the pads would only delay the first frame. Once, and no frame's
+  // own work, so the probe starts after it.
   if (!gamepads_.started() && backend_->presented()) gamepads_.start();
+  backend_->probe().pass_started();
   if (waited_) take(*std::exchange(waited_, std::nullopt), out);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) take(event, out);

@@ -1,0 +1,124 @@
+#include "platform/backends/sdl/surface_stretch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace platform::sdl {
+namespace {
+
+// Where a target column or row samples its source: two neighbours and the weight of the
+// second, out of 256.
+struct Tap {
+  int first = 0;
+  int second = 0;
+  std::uint32_t weight = 0;
+};
+
+// Target pixel `at` samples the source at its centre's place in the copy.
+Tap tap_for(int at, double origin, double scale, int size) {
+  const double from = (at + 0.5 - origin) / scale - 0.5;
+  const double clamped = std::clamp(from, 0.0, static_cast<double>(size - 1));
+  const int first = static_cast<int>(clamped);
+  const auto weight = static_cast<std::uint32_t>(std::lround((clamped - first) * 256));
+  return {first, std::min(first + 1, size - 1), weight};
+}
+
+// Two pixels mixed channel by channel, two channels per multiply.
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  const std::uint32_t rb = (((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight) >> 8) & 0xff00ffu;
+  const std::uint32_t ag =
+      (((a >> 8) & 0xff00ffu) * keep + ((b >> 8) & 0xff00ffu) * weight) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// x / 255 for any product of two bytes, without a division: exact up to 255 * 255.
+inline std::uint32_t by_255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+inline std::uint32_t over(std::uint32_t below, std::uint32_t above, std::uint32_t alpha) {
+  const std::uint32_t keep = 255 - alpha;
+  std::uint32_t out = 0xff000000u;
+  for (const int shift : {0, 8, 16}) {
+    const std::uint32_t d = (below >> shift) & 0xffu;
+    const std::uint32_t s = (above >> shift) & 0xffu;
+    out |= (by_255(s * alpha) + by_255(d * keep)) << shift;
+  }
+  return out;
+}
+
+// The target pixels whose centres lie inside [from, from + size).
+void covered(double from, double size, int& first, int& end) {
+  first = static_cast<int>(std::ceil(from - 0.5));
+  end = static_cast<int>(std::ceil(from + size - 0.5));
+}
+
+}  // namespace
+
+bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRect& place,
+                  const SDL_Rect& clip, Uint8 alpha) {
+  const Uint32 format = target == nullptr ? 0 : target->format->format;
+  if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (source.width <= 0 || source.height <= 0 || place.w <= 0 || place.h <= 0 || alpha == 0)
+    return true;
+  int left = 0, right = 0, top = 0, bottom = 0;
+  covered(place.x, place.w, left, right);
+  covered(place.y, place.h, top, bottom);
+  left = std::max({left, clip.x, 0});
+  top = std::max({top, clip.y, 0});
+  right = std::min({right, clip.x + clip.w, target->w});
+  bottom = std::min({bottom, clip.y + clip.h, target->h});
+  if (left >= right || top >= bottom) return true;
+  const double x_scale = place.w / source.width;
+  const double y_scale = place.h / source.height;
+  std::vector<Tap> columns;
+  columns.reserve(static_cast<std::size_t>(right - left));
+  for (int x = left; x < right; ++x) columns.push_back(tap_for(x, place.x, x_scale, source.width));
+  // The source columns the taps reach; each target row first mixes its two source rows
+  // over them, so a target pixel then costs one mix of two neighbours.
+  const int lowest = columns.front().first;
+  const int highest = columns.back().second;
+  std::vector<std::uint32_t> mixed(static_cast<std::size_t>(highest - lowest + 1));
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+  const bool plain = source.opaque && alpha == 255;
+  const auto* base = static_cast<const std::uint8_t*>(source.pixels);
+  Tap last_row{-1, -1, 0};
+  for (int y = top; y < bottom; ++y) {
+    const Tap row = tap_for(y, place.y, y_scale, source.height);
+    if (row.first != last_row.first || row.weight != last_row.weight) {
+      const auto* upper = reinterpret_cast<const std::uint32_t*>(base + row.first * source.pitch);
+      const auto* lower = reinterpret_cast<const std::uint32_t*>(base + row.second * source.pitch);
+      for (int x = lowest; x <= highest; ++x)
+        mixed[static_cast<std::size_t>(x - lowest)] = mix(upper[x], lower[x], row.weight);
+      last_row = row;
+    }
+    const std::uint32_t* from = mixed.data() - lowest;
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target->pitch) +
+                left;
+    if (plain) {
+      for (const Tap& column : columns) {
+        *out++ = mix(from[column.first], from[column.second], column.weight) | 0xff000000u;
+      }
+      continue;
+    }
+    // Most of a picture with alpha (a card's back: all but its rounded corners) is wholly
+    // opaque or wholly clear, and costs a store or nothing.
+    for (const Tap& column : columns) {
+      const std::uint32_t above = mix(from[column.first], from[column.second], column.weight);
+      const std::uint32_t own = by_255((source.opaque ? 255 : above >> 24) * alpha);
+      if (own == 255) {
+        *out = above | 0xff000000u;
+      } else if (own != 0) {
+        *out = over(*out, above, own);
+      }
+      ++out;
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  return true;
+}
+
+}  // namespace platform::sdl
