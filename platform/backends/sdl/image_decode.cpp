@@ -372,7 +372,7 @@ bool decode_png(std::span<const unsigned char> bytes, PixelLayout layout, const 
   if (shrunk) whole.resize(4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   unsigned char* first = shrunk ? whole.data() : rows.first;
   // The stride counts components, which are bytes here.
-  const auto stride = static_cast<png_int_32>(shrunk ? width * 4 : rows.pitch);
+  const auto stride = static_cast<png_int_32>(shrunk ? static_cast<long>(width) * 4 : rows.pitch);
   if (png_image_finish_read(&image, nullptr, first, stride, nullptr) == 0) {
     error = image.message;
     return false;

@@ -71,8 +71,8 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
   right = std::min({right, clip.x + clip.w, target->w});
   bottom = std::min({bottom, clip.y + clip.h, target->h});
   if (left >= right || top >= bottom) return true;
-  const double x_scale = place.w / source.width;
-  const double y_scale = place.h / source.height;
+  const double x_scale = place.w / static_cast<float>(source.width);
+  const double y_scale = place.h / static_cast<float>(source.height);
   std::vector<Tap> columns;
   columns.reserve(static_cast<std::size_t>(right - left));
   for (int x = left; x < right; ++x) columns.push_back(tap_for(x, place.x, x_scale, source.width));
@@ -88,8 +88,10 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
   for (int y = top; y < bottom; ++y) {
     const Tap row = tap_for(y, place.y, y_scale, source.height);
     if (row.first != last_row.first || row.weight != last_row.weight) {
-      const auto* upper = reinterpret_cast<const std::uint32_t*>(base + row.first * source.pitch);
-      const auto* lower = reinterpret_cast<const std::uint32_t*>(base + row.second * source.pitch);
+      const auto* upper = reinterpret_cast<const std::uint32_t*>(
+          base + static_cast<std::ptrdiff_t>(row.first) * source.pitch);
+      const auto* lower = reinterpret_cast<const std::uint32_t*>(
+          base + static_cast<std::ptrdiff_t>(row.second) * source.pitch);
       for (int x = lowest; x <= highest; ++x)
         mixed[static_cast<std::size_t>(x - lowest)] = mix(upper[x], lower[x], row.weight);
       last_row = row;
