@@ -594,6 +594,80 @@ TEST_F(SoftwareRaster, PicturesTogetherStayUnderTheCap) {
   EXPECT_EQ(cache.held_bytes(), 0u);
 }
 
+// A flat JPEG of one colour, written as the asset generator writes its faces.
+bool write_jpeg_of(const fs::path& file, int width, int height, Color colour) {
+  const SurfacePtr surface{
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)};
+  return surface &&
+         SDL_FillRect(surface.get(), nullptr,
+                      SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255)) == 0 &&
+         IMG_SaveJPG(surface.get(), file.string().c_str(), 90) == 0;
+}
+
+// Drawn larger than its file, a picture comes from the smallest larger copy that holds the
+// drawn size (a JPEG at the fewest eighths that do), so it is drawn at its size, not enlarged;
+// at its own size and lifted a little it stays the file it was; past the largest copy, the
+// largest; and a picture without copies is its own file at any size.
+TEST_F(SoftwareRaster, APictureDrawnLargerComesFromTheSmallestCopyThatHoldsIt) {
+  constexpr Color kOwn{200, 40, 40, 255};
+  constexpr Color kTwice{40, 200, 40, 255};
+  constexpr Color kThrice{40, 40, 200, 255};
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/face.JPG", 136, 204, kOwn));
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/face@2x.JPG", 272, 408, kTwice));
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/face@3x.JPG", 408, 612, kThrice));
+  struct Case {
+    const char* path;
+    DrawnSize drawn;
+    int width;
+    int height;
+    Color colour;
+  };
+  const Case cases[] = {
+      {"cards/face.JPG", {136, 204}, 136, 204, kOwn},
+      {"cards/face.JPG", {144, 216}, 136, 204, kOwn},
+      {"cards/face.JPG", {204, 306}, 204, 306, kTwice},
+      {"cards/face.JPG", {272, 408}, 272, 408, kTwice},
+      {"cards/face.JPG", {340, 510}, 357, 536, kThrice},
+      {"cards/face.JPG", {408, 612}, 408, 612, kThrice},
+      {"cards/face.JPG", {600, 900}, 408, 612, kThrice},
+      {"cards/blue.png", {40, 40}, 4, 4, kBlue},
+  };
+  const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  const RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  ASSERT_TRUE(renderer);
+  const auto check = [&](ImageCache& cache, const Case& each) {
+    SDL_Texture* texture = cache.get(renderer.get(), each.path, {255, 255, 255, 255}, each.drawn);
+    ASSERT_NE(texture, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    EXPECT_EQ(width, each.width);
+    EXPECT_EQ(height, each.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0);
+    const std::uint32_t middle =
+        static_cast<const std::uint32_t*>(pixels)[height / 2 * (pitch / 4) + width / 2];
+    SDL_UnlockTexture(texture);
+    EXPECT_TRUE(colour_near(
+        {static_cast<std::uint8_t>(middle >> 16), static_cast<std::uint8_t>(middle >> 8),
+         static_cast<std::uint8_t>(middle), 255},
+        each.colour, 4));
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::to_string(each.drawn.width) + " " + each.path);
+    ImageCache cache(root_);
+    check(cache, each);
+  }
+  // One picture drawn ever larger, as when the window grows: made anew from the copy each
+  // size wants, and never again once it is at the largest.
+  ImageCache growing(root_);
+  for (const int i : {0, 1, 2, 5, 6, 6}) {
+    SCOPED_TRACE("growing " + std::to_string(cases[i].drawn.width));
+    check(growing, cases[i]);
+  }
+}
+
 // Drawn larger than held, a picture is sampled from each pixel's own centre: the corners
 // keep their colours, and between them the colours run evenly.
 TEST_F(SoftwareRaster, APictureDrawnLargerRunsEvenlyBetweenItsPixels) {

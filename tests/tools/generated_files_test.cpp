@@ -14,6 +14,7 @@
 #include "contact_sheet.h"
 #include "scenes.h"
 #include "ui_icons.h"
+#include "variants.h"
 
 namespace make_assets {
 namespace {
@@ -83,6 +84,59 @@ TEST_F(GeneratedFiles, EverySetHasTwelveDistinctFacesAtTheGamesPaths) {
     }
   }
   EXPECT_TRUE(load("sprites/cards/back.png"));
+}
+
+/// `image` shrunk by a whole `factor`, each pixel the mean of its block.
+Canvas shrunk(const Canvas& image, int factor) {
+  Canvas out(image.width() / factor, image.height() / factor);
+  for (int y = 0; y < out.height(); ++y) {
+    for (int x = 0; x < out.width(); ++x) {
+      Color sum{0, 0, 0, 0};
+      for (int dy = 0; dy < factor; ++dy) {
+        for (int dx = 0; dx < factor; ++dx) {
+          const Color c = image.at(x * factor + dx, y * factor + dy);
+          sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+        }
+      }
+      const float n = static_cast<float>(factor * factor);
+      out.at(x, y) = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+    }
+  }
+  return out;
+}
+
+// A larger copy is the same picture with more pixels: its size a whole multiple of the 1x
+// file's, and shrunk back it matches the 1x file (a copy painted at the wrong place or
+// scale, or not at all, does not).
+TEST_F(GeneratedFiles, LargerCopiesAreThePicturesAtTwiceAndThriceTheirSize) {
+  std::vector<std::pair<std::string, int>> copies;
+  for (const int scale : kCardScales) {
+    if (scale == 1) continue;
+    copies.emplace_back("sprites/cards/back.png", scale);
+    for (const CardSet& set : card_sets()) {
+      for (int n = 1; n <= kMotifCount; ++n) {
+        copies.emplace_back("sprites/cards/" + std::string(set.folder) + "/" +
+                                std::string(set.stem) + "card" + std::to_string(n) + ".JPG",
+                            scale);
+      }
+    }
+  }
+  for (const int scale : kIconScales) {
+    for (const GeneratedImage& icon : ui_icons()) {
+      if (scale != 1) copies.emplace_back(std::string(icon.path), scale);
+    }
+  }
+  for (const auto& [path, scale] : copies) {
+    const std::string copy_path = variant_path(path, scale).string();
+    SCOPED_TRACE(copy_path);
+    const std::optional<Canvas> own = load(path);
+    const std::optional<Canvas> copy = load(copy_path);
+    ASSERT_TRUE(own && copy) << IMG_GetError();
+    ASSERT_EQ(copy->width(), own->width() * scale);
+    ASSERT_EQ(copy->height(), own->height() * scale);
+    // The lava set's fine grain, sampled at more points, averages to a little off its 1x.
+    EXPECT_LT(mean_difference(shrunk(*copy, scale), *own), 0.04f);
+  }
 }
 
 // Also writes a sheet of the backdrops, half size, for a person to look at.

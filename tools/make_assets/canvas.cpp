@@ -5,8 +5,19 @@
 
 namespace make_assets {
 
+PaintScale::PaintScale(int scale) : previous_(t_pixels_per_layout_px) {
+  t_pixels_per_layout_px = static_cast<float>(scale);
+}
+
+PaintScale::~PaintScale() { t_pixels_per_layout_px = previous_; }
+
 Canvas::Canvas(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), fill) {}
+
+Canvas Canvas::laid_out(int width, int height, Color fill) {
+  const int s = static_cast<int>(t_pixels_per_layout_px);
+  return {width * s, height * s, fill};
+}
 
 void Canvas::blend(int x, int y, Color s) {
   Color& d = at(x, y);

@@ -22,9 +22,28 @@ struct PixelRect {
   int y1 = 0;
 };
 
+/// While one lives, what its thread paints is `scale` times larger: painters lay out in the
+/// pixels of the 1x file, and a variant for larger windows is the same painting with more
+/// pixels, not a copy of the small one enlarged.
+///
+///   const PaintScale twice(2);
+///   const Canvas back = paint_card_back();  // 272x408, edges one pixel wide
+class PaintScale {
+ public:
+  explicit PaintScale(int scale);
+  ~PaintScale();
+  PaintScale(const PaintScale&) = delete;
+  PaintScale& operator=(const PaintScale&) = delete;
+
+ private:
+  float previous_;
+};
+
 class Canvas {
  public:
   Canvas(int width, int height, Color fill = {0, 0, 0, 0});
+  /// `width` x `height` layout pixels at this thread's PaintScale.
+  static Canvas laid_out(int width, int height, Color fill = {0, 0, 0, 0});
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -33,13 +52,17 @@ class Canvas {
 
   void blend(int x, int y, Color source);
 
-  /// Calls `colour_at(pixel_centre)` for every pixel of `area` (clipped) and blends the result.
+  /// Calls `colour_at(pixel_centre)` for every pixel of `area` (clipped) and blends the result;
+  /// `area` and the centres are in layout pixels (see PaintScale).
   template <class ColourAt>
   void paint(PixelRect area, ColourAt&& colour_at) {
-    const PixelRect r = clip(area);
+    const float scale = t_pixels_per_layout_px;
+    const int s = static_cast<int>(scale);
+    const PixelRect r = clip({area.x0 * s, area.y0 * s, area.x1 * s, area.y1 * s});
     for (int y = r.y0; y < r.y1; ++y) {
       for (int x = r.x0; x < r.x1; ++x) {
-        const Color c = colour_at(Vec2{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+        const Color c = colour_at(
+            Vec2{(static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale});
         if (c.a > 0.0f) blend(x, y, c);
       }
     }

@@ -116,7 +116,7 @@ void paint_corner_ornaments(Canvas& c) {
 }  // namespace
 
 Canvas paint_card_back() {
-  Canvas c(kCardWidth, kCardHeight);
+  Canvas c = Canvas::laid_out(kCardWidth, kCardHeight);
   paint_field(c);
   paint_frame(c);
   paint_corner_ornaments(c);

@@ -48,7 +48,7 @@ void paint_medallion(Canvas& c, const CardSet& set) {
 }  // namespace
 
 Canvas paint_face_background(const CardSet& set) {
-  Canvas c(kCardWidth, kCardHeight, kCornerFill);
+  Canvas c = Canvas::laid_out(kCardWidth, kCardHeight, kCornerFill);
   paint_body(c, set);
   paint_border(c, set);
   paint_medallion(c, set);

@@ -7,28 +7,34 @@ namespace make_assets {
 
 SampledShape::SampledShape(const Emblem& emblem, float margin_px)
     : emblem_(emblem),
-      area_(around(emblem.centre_px, emblem.extent_units * emblem.unit_px + margin_px)) {
-  width_ = area_.x1 - area_.x0;
+      area_(around(emblem.centre_px, emblem.extent_units * emblem.unit_px + margin_px)),
+      scale_(t_pixels_per_layout_px) {
+  const int s = static_cast<int>(scale_);
+  grid_ = {area_.x0 * s, area_.y0 * s, area_.x1 * s, area_.y1 * s};
+  width_ = grid_.x1 - grid_.x0;
   distance_px_.resize(static_cast<std::size_t>(width_) *
-                      static_cast<std::size_t>(area_.y1 - area_.y0));
+                      static_cast<std::size_t>(grid_.y1 - grid_.y0));
   std::size_t i = 0;
-  for (int y = area_.y0; y < area_.y1; ++y) {
-    for (int x = area_.x0; x < area_.x1; ++x) {
-      const Vec2 q{(static_cast<float>(x) + 0.5f - emblem.centre_px.x) / emblem.unit_px,
-                   (emblem.centre_px.y - static_cast<float>(y) - 0.5f) / emblem.unit_px};
+  for (int y = grid_.y0; y < grid_.y1; ++y) {
+    for (int x = grid_.x0; x < grid_.x1; ++x) {
+      const float px = (static_cast<float>(x) + 0.5f) / scale_;
+      const float py = (static_cast<float>(y) + 0.5f) / scale_;
+      const Vec2 q{(px - emblem.centre_px.x) / emblem.unit_px,
+                   (emblem.centre_px.y - py) / emblem.unit_px};
       distance_px_[i++] = emblem.distance(q) * emblem.unit_px;
     }
   }
 }
 
 float SampledShape::at(int x, int y) const {
-  x = std::clamp(x, area_.x0, area_.x1 - 1) - area_.x0;
-  y = std::clamp(y, area_.y0, area_.y1 - 1) - area_.y0;
+  x = std::clamp(x, grid_.x0, grid_.x1 - 1) - grid_.x0;
+  y = std::clamp(y, grid_.y0, grid_.y1 - 1) - grid_.y0;
   return distance_px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                       static_cast<std::size_t>(x)];
 }
 
-float SampledShape::sample(Vec2 p) const {
+float SampledShape::sample(Vec2 p_px) const {
+  const Vec2 p = p_px * scale_;
   const float fx = std::floor(p.x - 0.5f);
   const float fy = std::floor(p.y - 0.5f);
   const float tx = p.x - 0.5f - fx;
@@ -56,8 +62,8 @@ void paint_bevelled(Canvas& canvas, const SampledShape& shape, const BevelStyle&
   const Color outline = shade(s.fill, -s.outline_darken);
   const Emblem& e = shape.emblem();
   canvas.paint(shape.area(), [&](Vec2 p) {
-    const int x = static_cast<int>(p.x);
-    const int y = static_cast<int>(p.y);
+    const int x = shape.column_of(p.x);
+    const int y = shape.row_of(p.y);
     const float d = shape.at(x, y);
     if (d > 1.0f) return Color{0, 0, 0, 0};
     const float down = clamp01(0.5f + 0.5f * (p.y - e.centre_px.y) / (e.extent_units * e.unit_px));

@@ -24,21 +24,29 @@ struct Emblem {
   float extent_units = 1.0f;  ///< radius that contains the shape, to bound the work
 };
 
-/// An emblem's distance in pixels, sampled at pixel centres around it.
+/// An emblem's distance in layout pixels, sampled at the centres of the file's pixels around
+/// it (more than one to a layout pixel under a PaintScale).
 class SampledShape {
  public:
   SampledShape(const Emblem& emblem, float margin_px = 8.0f);
 
   const Emblem& emblem() const { return emblem_; }
+  /// In layout pixels.
   PixelRect area() const { return area_; }
-  /// At the centre of pixel (x, y); off the grid, the nearest edge sample (far outside).
+  /// The file's pixel holding `p_px`, a layout position.
+  int column_of(float x_px) const { return static_cast<int>(x_px * scale_); }
+  int row_of(float y_px) const { return static_cast<int>(y_px * scale_); }
+  /// At the centre of the file's pixel (x, y); off the grid, the nearest edge sample (far
+  /// outside).
   float at(int x, int y) const;
-  /// Bilinear between pixel centres.
+  /// Bilinear between pixel centres; `p_px` in layout pixels.
   float sample(Vec2 p_px) const;
 
  private:
   Emblem emblem_;
   PixelRect area_;
+  float scale_ = 1.0f;
+  PixelRect grid_;  // area_ in the file's pixels
   int width_ = 0;
   std::vector<float> distance_px_;
 };

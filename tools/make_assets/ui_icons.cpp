@@ -17,7 +17,7 @@ Canvas paint_icon(const Motif& m) {
   static const MotifStyle kStyle{ShadowStyle{{0.8f, 1.5f}, 2.0f, Color{0, 0, 0, 0.45f}},
                                  BevelStyle{{}, 2.2f, 0.8f, 3.0f, 0.3f, 0.08f},
                                  BevelStyle{{}, 1.4f, 0.8f, 3.0f, 0.3f, 0.08f}};
-  Canvas c(kIconSize, kIconSize);
+  Canvas c = Canvas::laid_out(kIconSize, kIconSize);
   paint_motif(c, m, kCentre, kUnit_px, kStyle);
   return c;
 }

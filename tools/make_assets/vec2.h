@@ -34,8 +34,12 @@ constexpr float smoothstep(float edge0, float edge1, float v) {
   return t * t * (3.0f - 2.0f * t);
 }
 
-/// Coverage of a pixel whose centre is `d_px` pixels from an edge (negative inside):
-/// a 1-pixel linear ramp, which is what makes every edge anti-aliased.
-constexpr float coverage(float d_px) { return clamp01(0.5f - d_px); }
+/// Pixels of the file painted per layout pixel, on this thread; see PaintScale (canvas.h).
+inline thread_local float t_pixels_per_layout_px = 1.0f;
+
+/// Coverage of a pixel whose centre is `d_px` layout pixels from an edge (negative inside):
+/// a ramp one pixel of the file wide, which is what makes every edge anti-aliased, and keeps
+/// it as sharp in a larger variant as in the 1x file.
+inline float coverage(float d_px) { return clamp01(0.5f - d_px * t_pixels_per_layout_px); }
 
 }  // namespace make_assets

@@ -16,11 +16,28 @@ std::string key_of(const std::string& path, Color tint) {
          std::to_string(tint.b);
 }
 
-// A picture drawn this much larger than it is kept, and kept smaller than its file, is
-// decoded again: less would re-decode a card at every frame of its lift as it turns.
-constexpr double kRemakeGrowth = 1.25;
+// A picture drawn this much larger than it is kept, and with more detail to be had, is
+// decoded again; a file this much smaller than it is drawn gives way to a larger copy. Less
+// would re-decode a card at every frame of its lift as it turns (6%).
+constexpr double kRemakeGrowth = 1.1;
 
 bool wants_more(int kept, int drawn) { return drawn > kept * kRemakeGrowth; }
+
+bool covers(const ImageShape& file, DrawnSize drawn) {
+  return !wants_more(file.width, drawn.width) && !wants_more(file.height, drawn.height);
+}
+
+// The larger copies of each picture the asset generator paints; a user's own pictures may
+// have none.
+constexpr int kCopyScales[] = {2, 3};
+
+std::string copy_path(const std::string& path, int scale) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  const std::size_t at =
+      dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path.size() : dot;
+  return path.substr(0, at) + "@" + std::to_string(scale) + "x" + path.substr(at);
+}
 
 }  // namespace
 
@@ -83,6 +100,25 @@ bool ImageCache::make_room(std::size_t bytes, const std::string& keep) {
   return true;
 }
 
+const std::vector<ImageCache::Source>& ImageCache::sources_of(const std::string& path,
+                                                              const ImageShape& own) {
+  if (const auto found = sources_.find(path); found != sources_.end()) return found->second;
+  std::vector<Source> sources{{path, own}};
+  for (const int scale : kCopyScales) {
+    Source copy{copy_path(path, scale), {}};
+    std::vector<unsigned char> bytes;
+    std::string ignored;
+    // A copy that is missing, damaged or no larger is passed over without a word: the
+    // picture's own file serves.
+    if (read_file((asset_root_ / copy.path).string(), bytes, ignored) &&
+        read_shape(bytes, copy.shape, ignored) && copy.shape.width > sources.back().shape.width &&
+        copy.shape.height > sources.back().shape.height) {
+      sources.push_back(std::move(copy));
+    }
+  }
+  return sources_.emplace(path, std::move(sources)).first->second;
+}
+
 void ImageCache::fail(const std::string& path, const std::string& why) {
   failed_.insert(path);
   platform::warn(platform::formatted("cannot load image %s: %s", path.c_str(), why.c_str()));
@@ -118,16 +154,29 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
     return {static_cast<unsigned char*>(pixels), pitch};
   };
   std::vector<unsigned char> bytes;
-  const bool decoded = read_file((asset_root_ / path).string(), bytes, error) &&
-                       read_shape(bytes, file, error) &&
-                       decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
+  bool decoded =
+      read_file((asset_root_ / path).string(), bytes, error) && read_shape(bytes, file, error);
+  // The smallest file that holds the drawn size, else the largest there is.
+  bool largest = false;
+  if (decoded && !covers(file, drawn)) {
+    const std::vector<Source>& sources = sources_of(path, file);
+    std::size_t pick = 0;
+    while (pick + 1 < sources.size() && !covers(sources[pick].shape, drawn)) ++pick;
+    largest = pick + 1 == sources.size();
+    if (pick > 0) {
+      file = sources[pick].shape;
+      drawn.in_eighths = true;
+      decoded = read_file((asset_root_ / sources[pick].path).string(), bytes, error);
+    }
+  }
+  decoded = decoded && decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
   if (entry.texture) SDL_UnlockTexture(entry.texture.get());
   if (!decoded) {
     entry = {};
     fail(path, error);
     return false;
   }
-  entry.whole = entry.width == file.width && entry.height == file.height;
+  entry.whole = largest && entry.width == file.width && entry.height == file.height;
   held_bytes_ += entry.bytes;
   // Cards are drawn smaller and larger than their files; nearest sampling would shimmer.
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);

@@ -6,13 +6,17 @@
 //
 // A picture is decoded when first drawn, at the size it is drawn (never larger than its
 // file, and its file's own size unless that is more than four times too large), and made again
-// when drawn well larger. All the textures together stay under kMaxHeldBytes: the least
-// recently drawn go first, and a picture that cannot fit even then is refused.
+// when drawn well larger. Drawn larger than its file, in a grown window, it comes from the
+// smallest of the larger copies beside it ("back@2x.png", "back@3x.png") that holds the drawn
+// size, so it is drawn crisp, never enlarged; a picture without copies is enlarged as before. All
+// the textures together stay under kMaxHeldBytes: the least recently drawn go first, and a picture
+// that cannot fit even then is refused.
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/backends/sdl/image_decode.h"
 #include "platform/backends/sdl/sdl_handles.h"
@@ -45,7 +49,7 @@ class ImageCache {
     TexturePtr texture;
     int width = 0;
     int height = 0;
-    bool whole = false;  // at its file's size: there is no more detail to decode
+    bool whole = false;  // at its largest file's size: there is no more detail to decode
     std::uint64_t drawn_at = 0;
     std::size_t bytes = 0;
   };
@@ -53,6 +57,13 @@ class ImageCache {
   /// Decodes `path` for `drawn` into `entry`; false, and one line, when it cannot.
   bool load(SDL_Renderer* renderer, const std::string& path, const std::string& key, Color tint,
             DrawnSize drawn, Entry& entry);
+  /// A file of a picture: the picture's own, or a larger copy of it.
+  struct Source {
+    std::string path;
+    ImageShape shape;
+  };
+  /// The picture's own file, `own`, then the copies of it found, smallest first; read once.
+  const std::vector<Source>& sources_of(const std::string& path, const ImageShape& own);
   /// Frees the least recently drawn textures but `keep` until `bytes` more fit.
   bool make_room(std::size_t bytes, const std::string& keep);
   void fail(const std::string& path, const std::string& why);
@@ -60,6 +71,7 @@ class ImageCache {
   std::filesystem::path asset_root_;
   std::map<std::string, Entry, std::less<>> textures_;
   std::set<std::string, std::less<>> failed_;
+  std::map<std::string, std::vector<Source>, std::less<>> sources_;
   std::size_t held_bytes_ = 0;
   std::uint64_t draws_ = 0;
 };

@@ -246,12 +246,19 @@ bool read_jpeg(jpeg_decompress_struct& info, std::span<const unsigned char> byte
   jpeg_read_header(&info, TRUE);
   if (!fits(info.image_width, info.image_height, error)) return false;
   if (!decodable(info, error)) return false;
-  const ImageShape kept = kept_shape(
+  ImageShape kept = kept_shape(
       {static_cast<int>(info.image_width), static_cast<int>(info.image_height), true}, drawn);
   info.out_color_space = jpeg_space(layout);
   // The decoder's own scaling drops the detail a smaller copy would average away anyway.
-  info.scale_num = eighths_for(info, kept);
+  const bool in_eighths = drawn.in_eighths && drawn.width > 0 && drawn.height > 0;
+  info.scale_num =
+      eighths_for(info, in_eighths ? ImageShape{drawn.width, drawn.height, true} : kept);
   info.scale_denom = 8;
+  if (in_eighths) {
+    jpeg_calc_output_dimensions(&info);
+    kept.width = static_cast<int>(info.output_width);
+    kept.height = static_cast<int>(info.output_height);
+  }
   // The fast DCT and plain upsampling were measured: each saves under 0.2 ms of a 1280x720
   // backdrop's ~3 ms and moves card edges by up to 20 levels; the exact defaults stay.
   jpeg_start_decompress(&info);
@@ -426,7 +433,10 @@ bool read_file(const std::string& file, std::vector<unsigned char>& bytes, std::
 }
 
 ImageShape kept_shape(const ImageShape& file, DrawnSize drawn) {
-  if (drawn.width <= 0 || drawn.height <= 0 || file.width <= 0 || file.height <= 0) return file;
+  if (drawn.in_eighths || drawn.width <= 0 || drawn.height <= 0 || file.width <= 0 ||
+      file.height <= 0) {
+    return file;
+  }
   const double scale = std::max(static_cast<double>(drawn.width) / file.width,
                                 static_cast<double>(drawn.height) / file.height);
   if (scale >= kKeepWholeAbove) return file;
