@@ -6,16 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/backends/sdl/stretch_rows.h"
+
 namespace platform::sdl {
 namespace {
-
-// Where a target column or row samples its source: two neighbours and the weight of the
-// second, out of 256.
-struct Tap {
-  int first = 0;
-  int second = 0;
-  std::uint32_t weight = 0;
-};
 
 // Target pixel `at` samples the source at its centre's place in the copy.
 Tap tap_for(int at, double origin, double scale, int size) {
@@ -24,15 +18,6 @@ Tap tap_for(int at, double origin, double scale, int size) {
   const int first = static_cast<int>(clamped);
   const auto weight = static_cast<std::uint32_t>(std::lround((clamped - first) * 256));
   return {first, std::min(first + 1, size - 1), weight};
-}
-
-// Two pixels mixed channel by channel, two channels per multiply.
-inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
-  const std::uint32_t keep = 256 - weight;
-  const std::uint32_t rb = (((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight) >> 8) & 0xff00ffu;
-  const std::uint32_t ag =
-      (((a >> 8) & 0xff00ffu) * keep + ((b >> 8) & 0xff00ffu) * weight) & 0xff00ff00u;
-  return rb | ag;
 }
 
 // x / 255 for any product of two bytes, without a division: exact up to 255 * 255.
@@ -92,8 +77,7 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
           base + static_cast<std::ptrdiff_t>(row.first) * source.pitch);
       const auto* lower = reinterpret_cast<const std::uint32_t*>(
           base + static_cast<std::ptrdiff_t>(row.second) * source.pitch);
-      for (int x = lowest; x <= highest; ++x)
-        mixed[static_cast<std::size_t>(x - lowest)] = mix(upper[x], lower[x], row.weight);
+      mix_rows(upper + lowest, lower + lowest, row.weight, mixed.data(), highest - lowest + 1);
       last_row = row;
     }
     const std::uint32_t* from = mixed.data() - lowest;
@@ -101,9 +85,7 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
                                                  static_cast<std::ptrdiff_t>(y) * target->pitch) +
                 left;
     if (plain) {
-      for (const Tap& column : columns) {
-        *out++ = mix(from[column.first], from[column.second], column.weight) | 0xff000000u;
-      }
+      stretch_row_opaque(from, columns.data(), out, right - left);
       continue;
     }
     // Most of a picture with alpha (a card's back: all but its rounded corners) is wholly
