@@ -55,11 +55,14 @@ long count(const std::string& text, const std::string& part) {
 class Game {
  public:
   Game(const char* screen, const fs::path& data, const std::function<void()>& also = {})
-      : driver_({"--screen", screen, "--data-dir", data.string(), "--seed", "3"}, [also] {
-          alarm(60);
-          if (also) also();
-          become_player();
-        }) {}
+      : driver_(
+            {"--screen", screen, "--data-dir", data.string(), "--seed", "3"},
+            [also] {
+              alarm(60);
+              if (also) also();
+              become_player();
+            },
+            test_support::player_program()) {}
   Game(const std::string& program, const std::vector<std::string>& args) : driver_(program, args) {}
 
   int pid() { return driver_.program().pid(); }

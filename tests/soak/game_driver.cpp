@@ -18,8 +18,9 @@ std::vector<std::string> with_headless(const std::vector<std::string>& args) {
 
 }  // namespace
 
-GameDriver::GameDriver(const std::vector<std::string>& args, const std::function<void()>& in_child)
-    : program_("memory-run", with_headless(args), in_child) {}
+GameDriver::GameDriver(const std::vector<std::string>& args, const std::function<void()>& in_child,
+                       const std::string& program)
+    : program_(program, with_headless(args), in_child) {}
 
 GameDriver::GameDriver(const std::string& program, const std::vector<std::string>& args)
     : program_(program, args) {}

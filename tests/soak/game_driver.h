@@ -14,10 +14,11 @@ namespace soak {
 
 class GameDriver {
  public:
-  /// Starts bin/memory-run headless on a script from standard input, with `args` added;
-  /// `in_child` runs in the child just before the program starts.
+  /// Starts bin/memory-run (or `program`) headless on a script from standard input, with `args`
+  /// added; `in_child` runs in the child just before the program starts.
   explicit GameDriver(const std::vector<std::string>& args,
-                      const std::function<void()>& in_child = {});
+                      const std::function<void()>& in_child = {},
+                      const std::string& program = "memory-run");
   /// Starts `program` with `args` as they are, for a game started by another program.
   GameDriver(const std::string& program, const std::vector<std::string>& args);
 

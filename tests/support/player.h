@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace test_support {
 
@@ -20,6 +21,11 @@ gid_t player_gid();
 
 /// Makes `path` the player's (nothing to do when the player is the tests' own user).
 bool give_to_player(const std::filesystem::path& path);
+
+/// The game as the player can start it: bin/memory-run when the player reaches it and its
+/// assets, else a copy of both in a folder anyone may read (a build tree under root's
+/// home is closed to other users). The copy is made once and removed at exit.
+std::string player_program();
 
 /// In a child process: takes the player's identity; exits the child (126) if it cannot.
 void become_player();

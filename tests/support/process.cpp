@@ -17,6 +17,11 @@
 #endif
 
 namespace test_support {
+
+std::string program_path(const std::string& program) {
+  return program.starts_with('/') ? program : std::string(MEMORY_RUN_BIN_DIR) + "/" + program;
+}
+
 namespace {
 
 std::string read_file(const std::filesystem::path& path) {
@@ -24,11 +29,6 @@ std::string read_file(const std::filesystem::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// A program of the build by name, or any program by its absolute path.
-std::string program_path(const std::string& program) {
-  return program.starts_with('/') ? program : std::string(MEMORY_RUN_BIN_DIR) + "/" + program;
 }
 
 // In the forked child, once its standard streams are in place.

@@ -18,6 +18,10 @@ struct ProcessResult {
   std::vector<std::string> state_lines() const;
 };
 
+/// A program of the build by name (in the build's bin folder), or any program by its
+/// absolute path.
+std::string program_path(const std::string& program);
+
 /// Runs bin/<program> (from the build's bin folder), or the program at an absolute path,
 /// with `args`, feeding `input`. `in_child` runs in the child just before the program
 /// starts, with its standard streams already in place: to change the environment, the
