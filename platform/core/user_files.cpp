@@ -37,20 +37,7 @@ fs::path folder_of(const fs::path& file) {
 
 FileRead read_path(const fs::path& path, std::size_t max_bytes, struct stat& info) {
   FileRead read;
-  switch (file_io::read_bounded(path, max_bytes, read.text, info, read.why)) {
-    case file_io::ReadResult::kText:
-      read.status = FileRead::Status::kText;
-      break;
-    case file_io::ReadResult::kMissing:
-      read.status = FileRead::Status::kMissing;
-      break;
-    case file_io::ReadResult::kUnreadable:
-      read.status = FileRead::Status::kUnreadable;
-      break;
-    case file_io::ReadResult::kTooLarge:
-      read.status = FileRead::Status::kTooLarge;
-      break;
-  }
+  read.status = file_io::read_bounded(path, max_bytes, read.text, info, read.why);
   return read;
 }
 

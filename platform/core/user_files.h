@@ -13,13 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/file_io.h"
+
 namespace platform {
 
 class EventLog;
 
 /// What a read found.
 struct FileRead {
-  enum class Status { kText, kMissing, kUnreadable, kTooLarge };
+  using Status = file_io::ReadResult;
   Status status = Status::kMissing;
   std::string text;  ///< kText: the whole content
   std::string why;   ///< kUnreadable: what stopped the read ("Permission denied")
