@@ -3,49 +3,35 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/diagnostics.h"
 
 namespace platform::sdl {
 namespace {
 
+// The one mapping both ways: a person's pad into the game, a script's press onto the
+// virtual pad.
+constexpr std::pair<PadButton, SDL_GameControllerButton> kButtons[] = {
+    {PadButton::A, SDL_CONTROLLER_BUTTON_A},
+    {PadButton::B, SDL_CONTROLLER_BUTTON_B},
+    {PadButton::Start, SDL_CONTROLLER_BUTTON_START},
+    {PadButton::Up, SDL_CONTROLLER_BUTTON_DPAD_UP},
+    {PadButton::Down, SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+    {PadButton::Left, SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+    {PadButton::Right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+};
+
 std::optional<PadButton> pad_button(Uint8 button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return PadButton::A;
-    case SDL_CONTROLLER_BUTTON_B:
-      return PadButton::B;
-    case SDL_CONTROLLER_BUTTON_START:
-      return PadButton::Start;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return PadButton::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return PadButton::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return PadButton::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return PadButton::Right;
-    default:
-      return std::nullopt;
+  for (const auto& [pad, sdl] : kButtons) {
+    if (sdl == button) return pad;
   }
+  return std::nullopt;
 }
 
 SDL_GameControllerButton sdl_button(PadButton button) {
-  switch (button) {
-    case PadButton::A:
-      return SDL_CONTROLLER_BUTTON_A;
-    case PadButton::B:
-      return SDL_CONTROLLER_BUTTON_B;
-    case PadButton::Start:
-      return SDL_CONTROLLER_BUTTON_START;
-    case PadButton::Up:
-      return SDL_CONTROLLER_BUTTON_DPAD_UP;
-    case PadButton::Down:
-      return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
-    case PadButton::Left:
-      return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    case PadButton::Right:
-      return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+  for (const auto& [pad, sdl] : kButtons) {
+    if (pad == button) return sdl;
   }
   return SDL_CONTROLLER_BUTTON_A;
 }
