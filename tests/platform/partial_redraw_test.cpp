@@ -149,6 +149,28 @@ TEST_F(PartialRedrawTest, AChangeRedrawnInPartLeavesTheWholeRedrawsPixels) {
   }
 }
 
+// A highlight put in under a picture shifts every later command by one in the list; those
+// commands paint what they painted, and only the highlight's pixels are drawn again.
+TEST_F(PartialRedrawTest, ACommandPutInOrTakenOutRedrawsOnlyItsOwnPixels) {
+  const DrawRect highlight{{24, 14, 20, 12}, {255, 255, 255, 64}, 4};
+  DrawList with = base();
+  with.commands.emplace(with.commands.begin() + 1, std::in_place_type<DrawRect>, highlight);
+  for (const bool putting_in : {true, false}) {
+    SCOPED_TRACE(putting_in ? "put in" : "taken out");
+    Target partial(root_);
+    Target whole(root_);
+    ASSERT_TRUE(partial.renderer && whole.renderer);
+    PartialRedraw redraw;
+    redraw.draw(partial.renderer.get(), partial.caches, putting_in ? base() : with);
+    const DrawList& next = putting_in ? with : base();
+    const std::vector<SDL_Rect> rects = redraw.draw(partial.renderer.get(), partial.caches, next);
+    ASSERT_EQ(rects.size(), 1U);
+    EXPECT_EQ(area_of(rects), 20 * 12);
+    draw_frame(whole.renderer.get(), whole.caches, next);
+    EXPECT_TRUE(partial.same_pixels(whole));
+  }
+}
+
 TEST_F(PartialRedrawTest, AnUnchangedFrameIsNotDrawnUntilTheTargetIsForgotten) {
   Target target(root_);
   ASSERT_TRUE(target.renderer);

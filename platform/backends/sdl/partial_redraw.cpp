@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/backends/sdl/changed_runs.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -112,21 +114,24 @@ SDL_Rect moved_end(const DrawCommand& before, const DrawCommand& after, const Fo
 std::vector<SDL_Rect> PartialRedraw::changed(const DrawList& frame,
                                              const std::vector<Footprint>& footprints) const {
   std::vector<SDL_Rect> rects;
-  const std::size_t count = std::max(frame.commands.size(), last_.commands.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const bool in_new = i < frame.commands.size();
-    const bool in_old = i < last_.commands.size();
-    if (in_new && in_old && frame.commands[i] == last_.commands[i]) continue;
-    if (in_new && in_old) {
-      const SDL_Rect end = moved_end(last_.commands[i], frame.commands[i], last_footprints_[i],
-                                     footprints[i], last_scale_);
-      if (!is_empty(end)) {
-        add(rects, end);
-        continue;
+  const std::vector<DrawCommand>& before = last_.commands;
+  const std::vector<DrawCommand>& after = frame.commands;
+  // Within a run, each old command is taken as the new one in its place, so a bar that
+  // shrinks redraws only its end.
+  for (const ChangedRun& run : changed_runs(before, after)) {
+    for (std::size_t i = run.old_from, j = run.new_from; i < run.old_to || j < run.new_to;
+         ++i, ++j) {
+      if (i < run.old_to && j < run.new_to) {
+        const SDL_Rect end =
+            moved_end(before[i], after[j], last_footprints_[i], footprints[j], last_scale_);
+        if (!is_empty(end)) {
+          add(rects, end);
+          continue;
+        }
       }
+      if (j < run.new_to) add(rects, footprints[j].rect);
+      if (i < run.old_to) add(rects, last_footprints_[i].rect);
     }
-    if (in_new) add(rects, footprints[i].rect);
-    if (in_old) add(rects, last_footprints_[i].rect);
   }
   return rects;
 }
