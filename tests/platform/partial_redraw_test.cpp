@@ -71,6 +71,14 @@ class PartialRedrawTest : public ::testing::Test {
       }
     }
     ASSERT_TRUE(write_png(ramp, (root_ / "ramp.png").string()));
+    // Opaque but for its two top rows, clear and half clear, and a soft last row.
+    PixelImage banded = ramp;
+    for (int x = 0; x < 16; ++x) {
+      banded.pixels[x].a = 0;
+      banded.pixels[16 + x].a = 128;
+      banded.pixels[15 * 16 + x].a = static_cast<Uint8>(x * 16);
+    }
+    ASSERT_TRUE(write_png(banded, (root_ / "banded.png").string()));
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -168,6 +176,36 @@ TEST_F(PartialRedrawTest, ACommandPutInOrTakenOutRedrawsOnlyItsOwnPixels) {
     EXPECT_EQ(area_of(rects), 20 * 12);
     draw_frame(whole.renderer.get(), whole.caches, next);
     EXPECT_TRUE(partial.same_pixels(whole));
+  }
+}
+
+// What a later opaque command paints over is left undrawn; that must change no pixel,
+// whole or in part, whatever the picture's edges, its alpha and its scale.
+TEST_F(PartialRedrawTest, LeavingOutWhatIsPaintedOverChangesNoPixel) {
+  DrawList frame = base();
+  frame.commands.push_back(DrawImage{"ramp.png", {30.4, 12.6, 16, 16}, 1});        // own size
+  frame.commands.push_back(DrawImage{"ramp.png", {40.5, 20.25, 37.3, 41.7}, 1});   // grown
+  frame.commands.push_back(DrawImage{"banded.png", {70.2, 40.7, 33.1, 50.4}, 1});  // soft top
+  frame.commands.push_back(DrawImage{"banded.png", {120.6, 30.3, 16, 16}, 1});
+  frame.commands.push_back(DrawImage{"ramp.png", {90, 70, 30, 30}, 0.99});  // translucent
+  frame.commands.push_back(DrawRect{{10, 60, 60, 40}, {40, 90, 200, 255}, 9.6});
+  frame.commands.push_back(DrawImage{"ramp.png", {100.5, 8, 60.5, 9}, 1});  // shrunk by SDL
+  const SDL_Rect clips[] = {{0, 0, 0, 0}, {33, 17, 71, 53}, {0, 61, 130, 19}};
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    for (const SDL_Rect& clip : clips) {
+      SCOPED_TRACE("scale " + std::to_string(scale) + ", clip " + std::to_string(clip.x) + "," +
+                   std::to_string(clip.y));
+      Target skipping(root_);
+      Target drawing_all(root_);
+      ASSERT_TRUE(skipping.renderer && drawing_all.renderer);
+      drawing_all.caches.skip_hidden = false;
+      const SDL_Rect* area = clip.w > 0 ? &clip : nullptr;
+      for (Target* each : {&skipping, &drawing_all}) {
+        draw_frame(each->renderer.get(), each->caches, base(), scale);  // what a clip keeps
+        draw_frame(each->renderer.get(), each->caches, frame, scale, area);
+      }
+      EXPECT_TRUE(skipping.same_pixels(drawing_all));
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/image_cache.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -39,7 +41,29 @@ std::string copy_path(const std::string& path, int scale) {
   return path.substr(0, at) + "@" + std::to_string(scale) + "x" + path.substr(at);
 }
 
+// The longest run of rows whose every pixel is opaque.
+OpaqueRows opaque_band(int width, int height, const PixelRows& rows) {
+  OpaqueRows best;
+  int run_from = 0;
+  const auto end_run = [&](int at) {
+    if (at - run_from > best.to - best.from) best = {run_from, at};
+    run_from = at + 1;
+  };
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(rows.first + y * rows.pitch);
+    if (!std::all_of(row, row + width, [](std::uint32_t pixel) { return pixel >> 24 == 0xffu; }))
+      end_run(y);
+  }
+  end_run(height);
+  return best;
+}
+
 }  // namespace
+
+OpaqueRows ImageCache::opaque_rows(const std::string& path, Color tint) const {
+  const auto found = textures_.find(key_of(path, tint));
+  return found == textures_.end() ? OpaqueRows{} : found->second.opaque;
+}
 
 bool ImageCache::preload(const std::string& path) {
   if (failed_.contains(path)) return false;
@@ -132,6 +156,7 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
                       Color tint, DrawnSize drawn, Entry& entry) {
   std::string error;
   ImageShape file;
+  PixelRows rows{};
   const auto into_texture = [&](const ImageShape& shape) -> PixelRows {
     const std::size_t bytes = 4 * static_cast<std::size_t>(shape.width) * shape.height;
     if (!make_room(bytes, key)) {
@@ -151,7 +176,8 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
     entry.width = shape.width;
     entry.height = shape.height;
     entry.bytes = bytes;
-    return {static_cast<unsigned char*>(pixels), pitch};
+    rows = {static_cast<unsigned char*>(pixels), pitch};
+    return rows;
   };
   std::vector<unsigned char> bytes;
   bool decoded =
@@ -170,6 +196,12 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
     }
   }
   decoded = decoded && decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
+  if (decoded) {
+    Uint32 format = 0;
+    SDL_QueryTexture(entry.texture.get(), &format, nullptr, nullptr, nullptr);
+    entry.opaque = SDL_ISPIXELFORMAT_ALPHA(format) ? opaque_band(entry.width, entry.height, rows)
+                                                   : OpaqueRows{0, entry.height};
+  }
   if (entry.texture) SDL_UnlockTexture(entry.texture.get());
   if (!decoded) {
     entry = {};

@@ -24,6 +24,13 @@
 
 namespace platform::sdl {
 
+/// Rows [from, to) of a held picture in which every pixel is opaque: all of a picture
+/// without alpha, the band between a card's rounded corners.
+struct OpaqueRows {
+  int from = 0;
+  int to = 0;
+};
+
 class ImageCache {
  public:
   static constexpr std::size_t kMaxHeldBytes = std::size_t{64} << 20;
@@ -37,6 +44,8 @@ class ImageCache {
   /// to be drawn over `drawn` pixels (zero: its own size); nullptr when it failed.
   SDL_Texture* get(SDL_Renderer* renderer, const std::string& path, Color tint,
                    DrawnSize drawn = {});
+  /// The opaque rows of the texture get() last gave for `path` and `tint`; none when none.
+  OpaqueRows opaque_rows(const std::string& path, Color tint) const;
   /// Takes `path` as failed and told elsewhere: it draws as missing, without a word here.
   void mark_told(const std::string& path) { failed_.insert(path); }
   /// Forgets every texture (the renderer is going away or lost them, or the screen that
@@ -52,6 +61,7 @@ class ImageCache {
     bool whole = false;  // at its largest file's size: there is no more detail to decode
     std::uint64_t drawn_at = 0;
     std::size_t bytes = 0;
+    OpaqueRows opaque;
   };
 
   /// Decodes `path` for `drawn` into `entry`; false, and one line, when it cannot.

@@ -433,13 +433,10 @@ bool read_file(const std::string& file, std::vector<unsigned char>& bytes, std::
 }
 
 ImageShape kept_shape(const ImageShape& file, DrawnSize drawn) {
-  if (drawn.in_eighths || drawn.width <= 0 || drawn.height <= 0 || file.width <= 0 ||
-      file.height <= 0) {
-    return file;
-  }
+  if (drawn.width <= 0 || drawn.height <= 0 || file.width <= 0 || file.height <= 0) return file;
   const double scale = std::max(static_cast<double>(drawn.width) / file.width,
                                 static_cast<double>(drawn.height) / file.height);
-  if (scale >= kKeepWholeAbove) return file;
+  if (scale >= (drawn.in_eighths ? 1 : kKeepWholeAbove)) return file;
   ImageShape kept = file;
   kept.width = std::max(1, static_cast<int>(std::ceil(file.width * scale)));
   kept.height = std::max(1, static_cast<int>(std::ceil(file.height * scale)));

@@ -54,15 +54,17 @@ struct DrawnSize {
   int height = 0;
   /// The file is a larger copy painted for grown windows: a JPEG is kept at the fewest
   /// eighths of its size that still cover `drawn` (six eighths of a 2x copy is 1.5x to the
-  /// pixel), a PNG whole.
+  /// pixel), a PNG shrunk evenly to cover it, so either is then copied at its size, never
+  /// stretched again at every draw.
   bool in_eighths = false;
 };
 
 /// The size a picture of `file` pixels is kept at to be drawn at `drawn`: its own, unless
 /// that is more than four times as large in both directions, then scaled down evenly to
 /// cover `drawn`. Up to that, SDL's own linear stretch samples it as it always has (the
-/// menu's card previews are drawn at 0.44 of their files). With `in_eighths`: its own (a
-/// JPEG's eighths are chosen as it is decoded).
+/// menu's card previews are drawn at 0.44 of their files). With `in_eighths`: scaled down
+/// to cover `drawn` whenever it is larger (a JPEG's eighths then replace that as it is
+/// decoded).
 ImageShape kept_shape(const ImageShape& file, DrawnSize drawn);
 
 /// The whole of a regular file; false with `error` set when it cannot be read.

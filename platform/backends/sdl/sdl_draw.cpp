@@ -7,6 +7,7 @@
 
 #include "platform/backends/sdl/surface_blend.h"
 #include "platform/backends/sdl/surface_stretch.h"
+#include "platform/backends/sdl/uncovered_parts.h"
 
 namespace platform::sdl {
 namespace {
@@ -266,6 +267,54 @@ std::size_t first_seen(SDL_Renderer* renderer, DrawCaches& caches,
   return commands.size();
 }
 
+// The pixels a command surely paints opaquely, whatever lies beneath it: what it hides of
+// the commands before it. Empty where that is not known for sure.
+SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
+  const SDL_Rect box = pixel_rect(command.rect);
+  if (command.color.a < 255 || box.w == 0 || box.h == 0) return {0, 0, 0, 0};
+  // As fill_rect rounds it: the rows between the corners are whole.
+  const int radius =
+      std::min(static_cast<int>(std::lround(command.corner_radius)), std::min(box.w, box.h) / 2);
+  return {box.x, box.y + radius, box.w, box.h - 2 * radius};
+}
+
+SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
+  const Rect& r = command.rect;
+  SDL_Texture* texture =
+      command.alpha >= 1 ? caches.images.get(renderer, command.path, command.tint, drawn_size(r))
+                         : nullptr;
+  int width = 0;
+  int height = 0;
+  if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+    return {0, 0, 0, 0};
+  const OpaqueRows rows = caches.images.opaque_rows(command.path, command.tint);
+  if (rows.to <= rows.from) return {0, 0, 0, 0};
+  if (stretched_by_us(caches, texture, r)) {
+    // A target row is opaque when both source rows it mixes are; a row of margin on each
+    // side covers the rounding of where its samples fall.
+    const SDL_Rect covered = covered_pixels({static_cast<float>(r.x), static_cast<float>(r.y),
+                                             static_cast<float>(r.w), static_cast<float>(r.h)});
+    const double scale = r.h / height;
+    const int top = rows.from == 0
+                        ? covered.y
+                        : static_cast<int>(std::ceil(r.y + (rows.from + 0.5) * scale)) + 1;
+    const int bottom = rows.to == height
+                           ? covered.y + covered.h
+                           : static_cast<int>(std::floor(r.y + (rows.to - 0.5) * scale)) - 1;
+    return {covered.x, top, covered.w, std::max(0, bottom - top)};
+  }
+  if (width != static_cast<int>(r.w) || height != static_cast<int>(r.h)) return {0, 0, 0, 0};
+  // A copy at its own size lands on whole pixels near its place; a pixel in from each
+  // side is painted wherever it lands.
+  const int left = static_cast<int>(std::ceil(r.x)) + 1;
+  const int right = static_cast<int>(std::floor(r.x + r.w)) - 1;
+  const int top = static_cast<int>(std::ceil(r.y)) + rows.from + 1;
+  const int bottom = static_cast<int>(std::floor(r.y)) + rows.to - 1;
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawText&) { return {0, 0, 0, 0}; }
+
 }  // namespace
 
 void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
@@ -296,8 +345,35 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
       SDL_RenderFillRect(renderer, clip);
     }
   }
+  // Each command is drawn only where no later one paints over it opaquely: under a board
+  // of cards, most of the backdrop and the mat would be painted only to be hidden.
+  std::vector<SDL_Rect> hiders(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    hiders[i] = std::visit([&](const auto& each) { return opaque_part(renderer, caches, each); },
+                           commands[i]);
+  }
   for (std::size_t i = first == commands.size() ? 0 : first; i < commands.size(); ++i) {
-    std::visit([&](const auto& each) { draw(renderer, caches, each); }, commands[i]);
+    const auto draw_it = [&] {
+      std::visit([&](const auto& each) { draw(renderer, caches, each); }, commands[i]);
+    };
+    const Footprint reach = footprint(renderer, caches, commands[i]);
+    SDL_Rect area{0, 0, 0, 0};
+    // A picture SDL stretches is sampled by its clip: it is drawn under the frame's own.
+    if (reach.stretched || !SDL_IntersectRect(&reach.rect, &target, &area)) {
+      if (reach.stretched) draw_it();
+      continue;
+    }
+    const std::vector<SDL_Rect> parts =
+        caches.skip_hidden ? seen_parts(area, hiders, i + 1) : std::vector<SDL_Rect>{area};
+    if (parts.size() == 1 && SDL_RectEquals(&parts.front(), &area)) {
+      draw_it();
+      continue;
+    }
+    for (const SDL_Rect& part : parts) {
+      SDL_RenderSetClipRect(renderer, &part);
+      draw_it();
+    }
+    SDL_RenderSetClipRect(renderer, clip);
   }
   if (clip != nullptr) SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -20,6 +20,9 @@ struct DrawCaches {
 
   ImageCache images;
   TextCache texts;
+  /// Whether a command is left undrawn where a later one paints over it opaquely; off only
+  /// to show that leaving it out changes no pixel.
+  bool skip_hidden = true;
   /// The surface a software renderer draws into, set by its owner before each frame;
   /// translucent fills then go straight into it. Null: every fill goes through SDL.
   SDL_Surface* target = nullptr;

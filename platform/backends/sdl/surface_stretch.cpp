@@ -42,6 +42,13 @@ void covered(double from, double size, int& first, int& end) {
 
 }  // namespace
 
+SDL_Rect covered_pixels(const SDL_FRect& place) {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  covered(place.x, place.w, left, right);
+  covered(place.y, place.h, top, bottom);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRect& place,
                   const SDL_Rect& clip, Uint8 alpha) {
   const Uint32 format = target == nullptr ? 0 : target->format->format;

@@ -18,6 +18,9 @@ struct PixelSource {
   bool opaque = false;  // its alpha bytes are to be taken as 255
 };
 
+/// The target pixels whose centres lie inside `place`: all a stretch over it may touch.
+SDL_Rect covered_pixels(const SDL_FRect& place);
+
 /// Draws `source` bilinearly over `place` (target pixels, edges may be fractional) into
 /// `target`, only inside `clip`, its alpha times `alpha` / 255, blended unless opaque.
 /// False, having drawn nothing, when the target is not 32-bit XRGB/ARGB.
