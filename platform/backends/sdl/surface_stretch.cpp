@@ -20,20 +20,6 @@ Tap tap_for(int at, double origin, double scale, int size) {
   return {first, std::min(first + 1, size - 1), weight};
 }
 
-// x / 255 for any product of two bytes, without a division: exact up to 255 * 255.
-inline std::uint32_t by_255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-
-inline std::uint32_t over(std::uint32_t below, std::uint32_t above, std::uint32_t alpha) {
-  const std::uint32_t keep = 255 - alpha;
-  std::uint32_t out = 0xff000000u;
-  for (const int shift : {0, 8, 16}) {
-    const std::uint32_t d = (below >> shift) & 0xffu;
-    const std::uint32_t s = (above >> shift) & 0xffu;
-    out |= (by_255(s * alpha) + by_255(d * keep)) << shift;
-  }
-  return out;
-}
-
 // The target pixels whose centres lie inside [from, from + size).
 void covered(double from, double size, int& first, int& end) {
   first = static_cast<int>(std::ceil(from - 0.5));
@@ -93,19 +79,8 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
                 left;
     if (plain) {
       stretch_row_opaque(from, columns.data(), out, right - left);
-      continue;
-    }
-    // Most of a picture with alpha (a card's back: all but its rounded corners) is wholly
-    // opaque or wholly clear, and costs a store or nothing.
-    for (const Tap& column : columns) {
-      const std::uint32_t above = mix(from[column.first], from[column.second], column.weight);
-      const std::uint32_t own = by_255((source.opaque ? 255 : above >> 24) * alpha);
-      if (own == 255) {
-        *out = above | 0xff000000u;
-      } else if (own != 0) {
-        *out = over(*out, above, own);
-      }
-      ++out;
+    } else {
+      stretch_row_over(from, columns.data(), out, right - left, alpha, source.opaque);
     }
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
