@@ -102,14 +102,20 @@ bool paints_opaquely(SDL_Texture* texture, double alpha) {
          !SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
-// A picture drawn larger than it is held, in both directions, into the software target:
-// our own sampling, which a clip does not change. Anything else goes through SDL.
-bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect& rect) {
+// A picture drawn larger than it is held, in both directions, or at any other size while
+// it fades (a card going), into the software target: our own sampling, which a clip does
+// not change. SDL's stretch of a translucent copy makes and frees a picture of the drawn
+// size at every draw. Anything else goes through SDL, as it always has.
+bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect& rect,
+                     double alpha) {
   int width = 0;
   int height = 0;
-  return caches.target != nullptr && texture != nullptr &&
-         SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0 && rect.w > width &&
-         rect.h > height;
+  if (caches.target == nullptr || texture == nullptr ||
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+    return false;
+  }
+  const bool resized = static_cast<int>(rect.w) != width || static_cast<int>(rect.h) != height;
+  return (rect.w > width && rect.h > height) || (alpha < 1 && resized);
 }
 
 bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
@@ -143,7 +149,7 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) 
     draw_placeholder(renderer, caches.target, command.rect, command.alpha);
     return;
   }
-  if (stretched_by_us(caches, texture, command.rect) &&
+  if (stretched_by_us(caches, texture, command.rect, command.alpha) &&
       stretch_directly(renderer, caches, texture, command)) {
     return;
   }
@@ -219,7 +225,7 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
     return result;  // the placeholder: rects and lines, clipped exactly
   }
   result.stretched = (width != static_cast<int>(r.w) || height != static_cast<int>(r.h)) &&
-                     !stretched_by_us(caches, texture, r);
+                     !stretched_by_us(caches, texture, r, command.alpha);
   return result;
 }
 
@@ -289,7 +295,7 @@ SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage
     return {0, 0, 0, 0};
   const OpaqueRows rows = caches.images.opaque_rows(command.path, command.tint);
   if (rows.to <= rows.from) return {0, 0, 0, 0};
-  if (stretched_by_us(caches, texture, r)) {
+  if (stretched_by_us(caches, texture, r, command.alpha)) {
     // A target row is opaque when both source rows it mixes are; a row of margin on each
     // side covers the rounding of where its samples fall.
     const SDL_Rect covered = covered_pixels({static_cast<float>(r.x), static_cast<float>(r.y),
