@@ -26,6 +26,80 @@ void covered(double from, double size, int& first, int& end) {
   end = static_cast<int>(std::ceil(from + size - 0.5));
 }
 
+// The target rows [top, bottom) from column `left`, the columns the taps give.
+struct TargetRows {
+  std::uint8_t* pixels;
+  int pitch;
+  int left;
+  int top;
+  int bottom;
+  std::uint32_t* row(int y) const {
+    return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch) + left;
+  }
+};
+
+const std::uint32_t* source_row(const PixelSource& source, int y) {
+  return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(source.pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * source.pitch);
+}
+
+// Each source row is stretched across once, and each target row then mixes the two it lies
+// between: a picture grown three times over costs a third of a gather per pixel, not one.
+void stretch_opaque(const PixelSource& source, const std::vector<Tap>& columns,
+                    const SDL_FRect& place, double y_scale, const TargetRows& rows) {
+  const int width = static_cast<int>(columns.size());
+  std::vector<std::uint32_t> upper(columns.size());
+  std::vector<std::uint32_t> lower(columns.size());
+  int upper_row = -1;
+  int lower_row = -1;
+  for (int y = rows.top; y < rows.bottom; ++y) {
+    const Tap row = tap_for(y, place.y, y_scale, source.height);
+    if (row.first == lower_row) {
+      upper.swap(lower);
+      std::swap(upper_row, lower_row);
+    }
+    if (row.first != upper_row) {
+      stretch_row_opaque(source_row(source, row.first), columns.data(), upper.data(), width);
+      upper_row = row.first;
+    }
+    if (row.second != lower_row && row.weight != 0) {
+      stretch_row_opaque(source_row(source, row.second), columns.data(), lower.data(), width);
+      lower_row = row.second;
+    }
+    if (row.weight == 0) {
+      std::copy(upper.begin(), upper.end(), rows.row(y));
+    } else {
+      mix_rows(upper.data(), lower.data(), row.weight, rows.row(y), width);
+    }
+  }
+}
+
+// The source columns the taps reach; each target row first mixes its two source rows over
+// them, so a target pixel then costs one mix of two neighbours, and a blend unless opaque.
+void stretch_mixed_first(const PixelSource& source, const std::vector<Tap>& columns,
+                         const SDL_FRect& place, double y_scale, const TargetRows& rows,
+                         Uint8 alpha) {
+  const int lowest = columns.front().first;
+  const int highest = columns.back().second;
+  const int width = static_cast<int>(columns.size());
+  std::vector<std::uint32_t> mixed(static_cast<std::size_t>(highest - lowest + 1));
+  Tap last_row{-1, -1, 0};
+  for (int y = rows.top; y < rows.bottom; ++y) {
+    const Tap row = tap_for(y, place.y, y_scale, source.height);
+    if (row.first != last_row.first || row.weight != last_row.weight) {
+      mix_rows(source_row(source, row.first) + lowest, source_row(source, row.second) + lowest,
+               row.weight, mixed.data(), highest - lowest + 1);
+      last_row = row;
+    }
+    const std::uint32_t* from = mixed.data() - lowest;
+    if (source.opaque && alpha == 255) {
+      stretch_row_opaque(from, columns.data(), rows.row(y), width);
+    } else {
+      stretch_row_over(from, columns.data(), rows.row(y), width, alpha, source.opaque);
+    }
+  }
+}
+
 }  // namespace
 
 SDL_Rect covered_pixels(const SDL_FRect& place) {
@@ -54,34 +128,15 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
   std::vector<Tap> columns;
   columns.reserve(static_cast<std::size_t>(right - left));
   for (int x = left; x < right; ++x) columns.push_back(tap_for(x, place.x, x_scale, source.width));
-  // The source columns the taps reach; each target row first mixes its two source rows
-  // over them, so a target pixel then costs one mix of two neighbours.
-  const int lowest = columns.front().first;
-  const int highest = columns.back().second;
-  std::vector<std::uint32_t> mixed(static_cast<std::size_t>(highest - lowest + 1));
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-  const bool plain = source.opaque && alpha == 255;
-  const auto* base = static_cast<const std::uint8_t*>(source.pixels);
-  Tap last_row{-1, -1, 0};
-  for (int y = top; y < bottom; ++y) {
-    const Tap row = tap_for(y, place.y, y_scale, source.height);
-    if (row.first != last_row.first || row.weight != last_row.weight) {
-      const auto* upper = reinterpret_cast<const std::uint32_t*>(
-          base + static_cast<std::ptrdiff_t>(row.first) * source.pitch);
-      const auto* lower = reinterpret_cast<const std::uint32_t*>(
-          base + static_cast<std::ptrdiff_t>(row.second) * source.pitch);
-      mix_rows(upper + lowest, lower + lowest, row.weight, mixed.data(), highest - lowest + 1);
-      last_row = row;
-    }
-    const std::uint32_t* from = mixed.data() - lowest;
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * target->pitch) +
-                left;
-    if (plain) {
-      stretch_row_opaque(from, columns.data(), out, right - left);
-    } else {
-      stretch_row_over(from, columns.data(), out, right - left, alpha, source.opaque);
-    }
+  const TargetRows rows{static_cast<std::uint8_t*>(target->pixels), target->pitch, left, top,
+                        bottom};
+  // Grown twice or more, a source row serves several target rows: stretching it across
+  // once pays. Less grown, mixing at the source's width first costs less.
+  if (source.opaque && alpha == 255 && y_scale >= 2) {
+    stretch_opaque(source, columns, place, y_scale, rows);
+  } else {
+    stretch_mixed_first(source, columns, place, y_scale, rows, alpha);
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   return true;
