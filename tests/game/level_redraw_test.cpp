@@ -88,6 +88,7 @@ TEST_P(LevelRedraw, DrawingOnlyTheChangesShowsWhatAWholeRedrawShows) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LevelRedraw,
                          ::testing::Values(RedrawCase{{1280, 720}, 1}, RedrawCase{{1920, 1080}, 1},
+                                           RedrawCase{{2560, 1440}, 1},
                                            RedrawCase{{1280, 720}, 1.5}),
                          [](const ::testing::TestParamInfo<RedrawCase>& info) {
                            const RedrawCase& each = info.param;
