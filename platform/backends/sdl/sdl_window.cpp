@@ -122,6 +122,7 @@ void WindowBackend::present(const DrawList& frame) {
     draw_frame(renderer_, caches_, frame, pixel_scale());
     SDL_RenderPresent(renderer_);
   }
+  caches_.texts.end_frame();
   probe_.frame_done();
   if (presented_) return;
   presented_ = true;
