@@ -11,6 +11,11 @@
 namespace platform::sdl {
 namespace {
 
+// The loader tells where objects lie as integers; these are the only pointers made of them.
+const void* at(std::uintptr_t address) {
+  return reinterpret_cast<const void*>(address);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // The loader wrote into the pages of an object with text relocations: dropping them would
 // bring back the unrelocated file. None is expected on this platform; such an object is
 // simply kept.
@@ -18,7 +23,7 @@ bool has_text_relocations(const dl_phdr_info& info) {
   for (int i = 0; i < info.dlpi_phnum; ++i) {
     const ElfW(Phdr)& header = info.dlpi_phdr[i];
     if (header.p_type != PT_DYNAMIC) continue;
-    const auto* entry = reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + header.p_vaddr);
+    const auto* entry = static_cast<const ElfW(Dyn)*>(at(info.dlpi_addr + header.p_vaddr));
     for (; entry->d_tag != DT_NULL; ++entry) {
       if (entry->d_tag == DT_TEXTREL) return true;
       if (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL) != 0) return true;
@@ -57,7 +62,7 @@ int release_object(dl_phdr_info* info, std::size_t, void* data) {
     const std::uintptr_t from = (start + released.page - 1) & ~(released.page - 1);
     const std::uintptr_t to = (start + header.p_memsz) & ~(released.page - 1);
     if (to <= from || overlaps_relro(*info, from, to)) continue;
-    if (madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) == 0) {
+    if (madvise(const_cast<void*>(at(from)), to - from, MADV_DONTNEED) == 0) {
       released.bytes += to - from;
     }
   }
