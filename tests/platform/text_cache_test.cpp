@@ -1,5 +1,6 @@
-// Rendered texts: each distinct text is rendered once, and a text that cannot be rendered
-// (no font, too big, no texture) is told once and not retried every frame.
+// Rendered texts: each distinct text is rendered once and kept while it is drawn, and a
+// text that cannot be rendered (no font, too big, no texture) is told once and not retried
+// every frame.
 #include "platform/backends/sdl/text_cache.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,25 @@ TEST_F(TextCacheTest, SameTextIsRenderedOnce) {
   EXPECT_EQ(cache_.get(renderer, text_of("Score")).texture, first.texture);
   EXPECT_EQ(cache_.size(), 1u);
   cache_.drop_textures();  // before the renderer goes
+}
+
+// A countdown's old values go at the end of the first frame without them; what the frame
+// still draws stays, not rendered again.
+TEST_F(TextCacheTest, TextsNotDrawnInAFrameAreLetGoAtItsEnd) {
+  const SoftwareTarget target;
+  SDL_Renderer* renderer = target.renderer.get();
+  ASSERT_NE(renderer, nullptr);
+  const SDL_Texture* score = cache_.get(renderer, text_of("Score")).texture;
+  ASSERT_NE(score, nullptr);
+  for (const char* time : {"0:59", "0:58", "0:57"}) {
+    EXPECT_EQ(cache_.get(renderer, text_of("Score")).texture, score) << time;
+    ASSERT_NE(cache_.get(renderer, text_of(time)).texture, nullptr);
+    cache_.end_frame();
+    EXPECT_EQ(cache_.size(), 2u) << time;
+  }
+  cache_.end_frame();
+  EXPECT_EQ(cache_.size(), 0u);
+  cache_.drop_textures();
 }
 
 // The texture is the text's colour, its coverage in alpha, blended: on black and on white
@@ -123,12 +143,16 @@ TEST_F(TextCacheTest, TextTooBigForATextureIsToldOnce) {
 }
 
 // A renderer that cannot make textures fails every text; each failure must be told once
-// and remembered under its own text, however many frames ask again.
+// and remembered under its own text, however many frames ask again, and after frames that
+// did not ask.
 TEST_F(TextCacheTest, FailedTextIsToldOnceUnderItsOwnKey) {
   test_support::CapturedDiagnostics diagnostics;
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int frame = 0; frame < 4; ++frame) {
     EXPECT_EQ(cache_.get(nullptr, text_of("Score")).texture, nullptr);
-    EXPECT_EQ(cache_.get(nullptr, text_of("Time")).texture, nullptr);
+    if (frame != 1) {
+      EXPECT_EQ(cache_.get(nullptr, text_of("Time")).texture, nullptr);
+    }
+    cache_.end_frame();
   }
   const std::string told = diagnostics.take();
   EXPECT_EQ(count_of(told, "cannot make text texture"), 2u) << told;

@@ -53,8 +53,24 @@ TextTexture TextCache::get(SDL_Renderer* renderer, const DrawText& text) {
       entries_.pop_back();
     }
   }
-  const Entry& entry = entries_.front();
+  Entry& entry = entries_.front();
+  entry.drawn_in = frame_;
   return {entry.texture.get(), entry.width, entry.height};
+}
+
+void TextCache::end_frame() {
+  // Most recently used first: the texts of this frame lead, the rest follow.
+  auto each = entries_.begin();
+  while (each != entries_.end() && each->drawn_in == frame_) ++each;
+  while (each != entries_.end()) {
+    if (each->texture) {
+      index_.erase(each->key);
+      each = entries_.erase(each);
+    } else {
+      ++each;
+    }
+  }
+  ++frame_;
 }
 
 void TextCache::drop_textures() {

@@ -1,7 +1,9 @@
 #pragma once
 // Rendered texts as textures of one renderer. The font is opened on first use and kept,
-// with its glyphs; text textures are kept for the most recently drawn texts only, so a
-// score that changes every frame cannot grow the cache without end.
+// with its glyphs; a text's texture is kept while the text is drawn, frame after frame, and
+// let go at the end of the first frame without it, so a countdown's sixty values never
+// stand side by side. A text that cannot be drawn is remembered all the same, to be told
+// once.
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -33,6 +35,8 @@ class TextCache {
   /// The text drawn in its colour at full opacity (callers fade it with alpha mod);
   /// an empty result when there is no font or nothing to draw.
   TextTexture get(SDL_Renderer* renderer, const DrawText& text);
+  /// Lets go of the textures of every text not asked for since the last call.
+  void end_frame();
   void drop_textures();
   std::size_t size() const { return entries_.size(); }
   /// Glyphs kept for every size in use; none before the first text.
@@ -44,6 +48,7 @@ class TextCache {
     TexturePtr texture;
     int width = 0;
     int height = 0;
+    std::uint64_t drawn_in = 0;  // the frame that last asked for it
   };
 
   GlyphFont* font();
@@ -53,6 +58,7 @@ class TextCache {
   std::optional<std::string> font_file_;  // none: the game's font
   std::unique_ptr<GlyphFont> font_;       // opened on first use; kept when it failed
   bool font_tried_ = false;
+  std::uint64_t frame_ = 0;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };
