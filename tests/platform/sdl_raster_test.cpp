@@ -504,11 +504,13 @@ TEST(KeptShape, AFileIsKeptWholeUnlessFourTimesTooLarge) {
     int height;
   };
   const Case cases[] = {
-      {{136, 204, true}, {136, 204}, 136, 204},      // a face at its size
-      {{136, 204, true}, {60, 90}, 136, 204},        // the menu's previews
-      {{1280, 720, true}, {3840, 2160}, 1280, 720},  // never larger than the file
-      {{8192, 8192, true}, {136, 204}, 204, 204},    // evenly, to cover what is drawn
-      {{8192, 8192, true}, {}, 8192, 8192},          // no size asked: the file's own
+      {{136, 204, true}, {136, 204}, 136, 204},         // a face at its size
+      {{136, 204, true}, {60, 90}, 136, 204},           // the menu's previews
+      {{1280, 720, true}, {3840, 2160}, 1280, 720},     // never larger than the file
+      {{8192, 8192, true}, {136, 204}, 204, 204},       // evenly, to cover what is drawn
+      {{8192, 8192, true}, {}, 8192, 8192},             // no size asked: the file's own
+      {{272, 408, false}, {204, 306, true}, 204, 306},  // a larger copy, to cover exactly
+      {{272, 408, false}, {300, 450, true}, 272, 408},  // never larger than the copy
   };
   for (const Case& each : cases) {
     const ImageShape kept = kept_shape(each.file, each.drawn);
@@ -660,12 +662,17 @@ TEST_F(SoftwareRaster, APictureDrawnLargerComesFromTheSmallestCopyThatHoldsIt) {
     check(cache, each);
   }
   // One picture drawn ever larger, as when the window grows: made anew from the copy each
-  // size wants, and never again once it is at the largest.
+  // size wants, and never again once it is at the largest. Drawn smaller, as a card that
+  // goes, it is kept; once the window has shrunk, it is made again for the size it is
+  // drawn at.
   ImageCache growing(root_);
   for (const int i : {0, 1, 2, 5, 6, 6}) {
     SCOPED_TRACE("growing " + std::to_string(cases[i].drawn.width));
     check(growing, cases[i]);
   }
+  check(growing, {"cards/face.JPG", {136, 204}, 408, 612, kThrice});
+  growing.view_resized();
+  check(growing, cases[0]);
 }
 
 // Drawn larger than held, a picture is sampled from each pixel's own centre: the corners

@@ -86,13 +86,18 @@ SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Co
     entry.drawn_at = draws_;
     const bool grown = !entry.whole && (wants_more(entry.width, drawn.width) ||
                                         wants_more(entry.height, drawn.height));
-    if (grown) {
-      // Made anew from the file; should that fail, the smaller one still serves.
-      Entry larger;
-      if (load(renderer, path, key, tint, drawn, larger)) {
+    const bool shrunk = entry.resizes_seen != resizes_ && drawn.width > 0 && drawn.height > 0 &&
+                        wants_more(drawn.width, entry.width) &&
+                        wants_more(drawn.height, entry.height);
+    entry.resizes_seen = resizes_;
+    if (grown || shrunk) {
+      // Made anew from the file; should that fail, the one held still serves.
+      Entry remade;
+      if (load(renderer, path, key, tint, drawn, remade)) {
         held_bytes_ -= entry.bytes;
-        entry = std::move(larger);
+        entry = std::move(remade);
         entry.drawn_at = draws_;
+        entry.resizes_seen = resizes_;
       }
     }
     return entry.texture.get();
@@ -101,6 +106,7 @@ SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Co
   Entry entry;
   if (!load(renderer, path, key, tint, drawn, entry)) return nullptr;
   entry.drawn_at = draws_;
+  entry.resizes_seen = resizes_;
   return textures_.emplace(key, std::move(entry)).first->second.texture.get();
 }
 

@@ -5,12 +5,13 @@
 // load, so drawing it costs no more than drawing the plain one.
 //
 // A picture is decoded when first drawn, at the size it is drawn (never larger than its
-// file, and its file's own size unless that is more than four times too large), and made again
-// when drawn well larger. Drawn larger than its file, in a grown window, it comes from the
-// smallest of the larger copies beside it ("back@2x.png", "back@3x.png") that holds the drawn
-// size, so it is drawn crisp, never enlarged; a picture without copies is enlarged as before. All
-// the textures together stay under kMaxHeldBytes: the least recently drawn go first, and a picture
-// that cannot fit even then is refused.
+// file, and its file's own size unless that is more than four times too large), and made
+// again when drawn well larger, or, after the window changed size, well smaller. Drawn
+// larger than its file, in a grown window, it comes from the smallest of the larger copies
+// beside it ("back@2x.png", "back@3x.png") that holds the drawn size, so it is drawn crisp,
+// never enlarged; a picture without copies is enlarged as before. All the textures together
+// stay under kMaxHeldBytes: the least recently drawn go first, and a picture that cannot
+// fit even then is refused.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -46,6 +47,10 @@ class ImageCache {
                    DrawnSize drawn = {});
   /// The opaque rows of the texture get() last gave for `path` and `tint`; none when none.
   OpaqueRows opaque_rows(const std::string& path, Color tint) const;
+  /// The window changed size: a picture then drawn well smaller than it is held, in both
+  /// directions, is made again for its new size at that draw. Only then: a card that
+  /// shrinks as it goes keeps its picture.
+  void view_resized() { ++resizes_; }
   /// Takes `path` as failed and told elsewhere: it draws as missing, without a word here.
   void mark_told(const std::string& path) { failed_.insert(path); }
   /// Forgets every texture (the renderer is going away or lost them, or the screen that
@@ -62,6 +67,7 @@ class ImageCache {
     std::uint64_t drawn_at = 0;
     std::size_t bytes = 0;
     OpaqueRows opaque;
+    std::uint64_t resizes_seen = 0;  // the view_resized() calls before its last draw
   };
 
   /// Decodes `path` for `drawn` into `entry`; false, and one line, when it cannot.
@@ -84,6 +90,7 @@ class ImageCache {
   std::map<std::string, std::vector<Source>, std::less<>> sources_;
   std::size_t held_bytes_ = 0;
   std::uint64_t draws_ = 0;
+  std::uint64_t resizes_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -57,7 +57,12 @@ class WindowBackend final : public Backend {
   }
 
   Vec2 viewport() const override { return viewport_; }
-  void set_viewport(Vec2 viewport) { viewport_ = viewport; }
+  void set_viewport(Vec2 viewport) {
+    // The game grows and shrinks with the window: what was decoded for the old size may
+    // now be far too large for the new one.
+    if (viewport.x != viewport_.x || viewport.y != viewport_.y) caches_.images.view_resized();
+    viewport_ = viewport;
+  }
   void drop_textures() {
     caches_.drop_textures();
     redraw_.forget();
