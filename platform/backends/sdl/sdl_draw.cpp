@@ -238,41 +238,6 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawTex
 
 bool is_whole(double value) { return value == std::floor(value); }
 
-// Whether `rect`, at whole-pixel edges, holds all of `target`: the software renderer cuts
-// fractional edges off, so only whole ones are sure to reach the target's border.
-bool holds(const Rect& rect, const SDL_Rect& target) {
-  return is_whole(rect.x) && is_whole(rect.y) && is_whole(rect.w) && is_whole(rect.h) &&
-         rect.x <= target.x && rect.y <= target.y && rect.x + rect.w >= target.x + target.w &&
-         rect.y + rect.h >= target.y + target.h;
-}
-
-bool hides(SDL_Renderer*, DrawCaches&, const DrawRect& command, const SDL_Rect& target) {
-  return command.color.a == 255 && command.corner_radius <= 0 && holds(command.rect, target);
-}
-
-bool hides(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command,
-           const SDL_Rect& target) {
-  return command.alpha >= 1 && holds(command.rect, target) &&
-         paints_opaquely(
-             caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect)),
-             command.alpha);
-}
-
-bool hides(SDL_Renderer*, DrawCaches&, const DrawText&, const SDL_Rect&) { return false; }
-
-// The last command that paints every pixel of `target` opaquely: the clear and all that
-// came before it would be painted over unseen. A full-window backdrop makes a whole redraw
-// skip its clear, which on a fresh window surface is also the first touch of every page.
-std::size_t first_seen(SDL_Renderer* renderer, DrawCaches& caches,
-                       const std::vector<DrawCommand>& commands, const SDL_Rect& target) {
-  for (std::size_t i = commands.size(); i-- > 0;) {
-    const bool hidden = std::visit(
-        [&](const auto& each) { return hides(renderer, caches, each, target); }, commands[i]);
-    if (hidden) return i;
-  }
-  return commands.size();
-}
-
 // The pixels a command surely paints opaquely, whatever lies beneath it: what it hides of
 // the commands before it. Empty where that is not known for sure.
 SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
@@ -293,6 +258,12 @@ SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage
   int height = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
     return {0, 0, 0, 0};
+  // An opaque picture with whole-pixel edges covers exactly its rect, at any size: the
+  // software renderer cuts fractional edges off, so only whole ones are sure.
+  if (paints_opaquely(texture, command.alpha) && is_whole(r.x) && is_whole(r.y) && is_whole(r.w) &&
+      is_whole(r.h)) {
+    return pixel_rect(r);
+  }
   const OpaqueRows rows = caches.images.opaque_rows(command.path, command.tint);
   if (rows.to <= rows.from) return {0, 0, 0, 0};
   if (stretched_by_us(caches, texture, r, command.alpha)) {
@@ -321,6 +292,18 @@ SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage
 
 SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawText&) { return {0, 0, 0, 0}; }
 
+// The last command that paints every pixel of `target` opaquely: the clear and all that
+// came before it would be painted over unseen. A full-window backdrop makes a whole redraw
+// skip its clear, which on a fresh window surface is also the first touch of every page.
+std::size_t first_seen(const std::vector<SDL_Rect>& hiders, const SDL_Rect& target) {
+  for (std::size_t i = hiders.size(); i-- > 0;) {
+    SDL_Rect hidden{0, 0, 0, 0};
+    if (SDL_IntersectRect(&hiders[i], &target, &hidden) && SDL_RectEquals(&hidden, &target))
+      return i;
+  }
+  return hiders.size();
+}
+
 }  // namespace
 
 void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
@@ -338,7 +321,15 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
   } else {
     SDL_GetRendererOutputSize(renderer, &target.w, &target.h);
   }
-  const std::size_t first = first_seen(renderer, caches, commands, target);
+  // What each command hides of those before it: the clear and, where they are covered,
+  // parts of the commands themselves go undrawn. Under a board of cards, most of the
+  // backdrop and the mat would be painted only to be hidden.
+  std::vector<SDL_Rect> hiders(commands.size());
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    hiders[i] = std::visit([&](const auto& each) { return opaque_part(renderer, caches, each); },
+                           commands[i]);
+  }
+  const std::size_t first = first_seen(hiders, target);
   if (clip != nullptr) SDL_RenderSetClipRect(renderer, clip);
   if (first == commands.size()) {
     const Color& clear = frame.clear;
@@ -351,24 +342,18 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
       SDL_RenderFillRect(renderer, clip);
     }
   }
-  // Each command is drawn only where no later one paints over it opaquely: under a board
-  // of cards, most of the backdrop and the mat would be painted only to be hidden.
-  std::vector<SDL_Rect> hiders(commands.size());
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    hiders[i] = std::visit([&](const auto& each) { return opaque_part(renderer, caches, each); },
-                           commands[i]);
-  }
   for (std::size_t i = first == commands.size() ? 0 : first; i < commands.size(); ++i) {
     const auto draw_it = [&] {
       std::visit([&](const auto& each) { draw(renderer, caches, each); }, commands[i]);
     };
     const Footprint reach = footprint(renderer, caches, commands[i]);
-    SDL_Rect area{0, 0, 0, 0};
     // A picture SDL stretches is sampled by its clip: it is drawn under the frame's own.
-    if (reach.stretched || !SDL_IntersectRect(&reach.rect, &target, &area)) {
-      if (reach.stretched) draw_it();
+    if (reach.stretched) {
+      draw_it();
       continue;
     }
+    SDL_Rect area{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&reach.rect, &target, &area)) continue;
     const std::vector<SDL_Rect> parts =
         caches.skip_hidden ? seen_parts(area, hiders, i + 1) : std::vector<SDL_Rect>{area};
     if (parts.size() == 1 && SDL_RectEquals(&parts.front(), &area)) {

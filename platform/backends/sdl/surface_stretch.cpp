@@ -115,13 +115,11 @@ bool stretch_into(const PixelSource& source, SDL_Surface* target, const SDL_FRec
   if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
   if (source.width <= 0 || source.height <= 0 || place.w <= 0 || place.h <= 0 || alpha == 0)
     return true;
-  int left = 0, right = 0, top = 0, bottom = 0;
-  covered(place.x, place.w, left, right);
-  covered(place.y, place.h, top, bottom);
-  left = std::max({left, clip.x, 0});
-  top = std::max({top, clip.y, 0});
-  right = std::min({right, clip.x + clip.w, target->w});
-  bottom = std::min({bottom, clip.y + clip.h, target->h});
+  const SDL_Rect reach = covered_pixels(place);
+  const int left = std::max({reach.x, clip.x, 0});
+  const int top = std::max({reach.y, clip.y, 0});
+  const int right = std::min({reach.x + reach.w, clip.x + clip.w, target->w});
+  const int bottom = std::min({reach.y + reach.h, clip.y + clip.h, target->h});
   if (left >= right || top >= bottom) return true;
   const double x_scale = place.w / static_cast<float>(source.width);
   const double y_scale = place.h / static_cast<float>(source.height);
