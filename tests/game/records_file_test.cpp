@@ -31,6 +31,7 @@ using test_support::give_to_player;
 constexpr const char* kEasy = "Game_world/scenes/Easy/easy_forest";
 constexpr const char* kMedium = "Game_world/scenes/Medium/medium_lava";
 constexpr const char* kHard = "Game_world/scenes/Hard/hard_water";
+constexpr const char* kLock = ".highscore.json.lock";
 constexpr const char* kOld = R"({"easy_highscore":50,"medium_highscore":60,"hard_highscore":70})";
 
 std::string read_file(const fs::path& path) {
@@ -147,7 +148,7 @@ TEST_F(RecordsFileTest, AFileThePlayerCannotReadIsNeverReplaced) {
     EXPECT_EQ(count(err, "damaged"), 0);
     EXPECT_EQ(fs::symlink_status(file()).type(), before.type());
     EXPECT_EQ(fs::symlink_status(file()).permissions(), before.permissions());
-    EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{kLock, "highscore.json"}));
     if (fs::is_regular_file(file())) {
       fs::permissions(file(), fs::perms::owner_read, fs::perm_options::add);
       EXPECT_EQ(read_file(file()), kOld);
@@ -161,18 +162,21 @@ TEST_F(RecordsFileTest, AFileOrFolderThePlayerMayNotWriteKeepsItsContentAndMode)
     fs::perms file_mode;
     fs::perms folder_mode;
     const char* why;
+    std::vector<std::string> left;  // no lock file where none can be made
   };
   const fs::perms read_all = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const fs::perms exec_all = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const Case cases[] = {
-      {"read-only file", read_all, read_all | exec_all | fs::perms::owner_write, "it is read-only"},
+      {"read-only file", read_all, read_all | exec_all | fs::perms::owner_write, "it is read-only",
+       {kLock, "highscore.json"}},
       {"read-only folder", read_all | fs::perms::owner_write, read_all | exec_all,
-       "Permission denied"},
+       "Permission denied", {"highscore.json"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::permissions(data_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(file());
+    fs::remove(data_ / kLock);
     std::ofstream(file()) << records(0, 0, 0);
     ASSERT_TRUE(give_to_player(file()));
     fs::permissions(file(), c.file_mode);
@@ -184,7 +188,7 @@ TEST_F(RecordsFileTest, AFileOrFolderThePlayerMayNotWriteKeepsItsContentAndMode)
     EXPECT_EQ(err, cannot_write(c.why) + cannot_write(c.why));
     EXPECT_EQ(read_file(file()), records(0, 0, 0));
     EXPECT_EQ(fs::status(file()).permissions(), c.file_mode);
-    EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+    EXPECT_EQ(entries(), c.left);
   }
 }
 
@@ -251,7 +255,7 @@ TEST_F(RecordsFileTest, AFileSizeLimitIsAWriteThatCannotBeDone) {
   fs::remove_all(err_fifo.parent_path());
   EXPECT_EQ(err, cannot_write("File too large") + cannot_write("File too large"));
   EXPECT_EQ(read_file(file()), records(0, 0, 0));
-  EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+  EXPECT_EQ(entries(), (std::vector<std::string>{kLock, "highscore.json"}));
 }
 
 // Entries planted where a write might go, by the process number the game once used:
