@@ -95,8 +95,9 @@ UserFiles make_user_files(const Options& options, const AppConfig& config) {
   const std::optional<fs::path> dir =
       options.data_dir ? fs::path(*options.data_dir) : UserFiles::default_dir(config.executable);
   if (!dir) {
-    report(Severity::Warning, config.executable +
-                                  ": no data folder (set HOME or XDG_DATA_HOME); records are not kept");
+    report(
+        Severity::Warning,
+        config.executable + ": no data folder (set HOME or XDG_DATA_HOME); records are not kept");
     return UserFiles(fs::path{});
   }
   UserFiles files(*dir);
@@ -128,8 +129,8 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
         if (!S_ISREG(info.st_mode)) return "not a regular file";
         return {};
       });
-  Platform platform(backend, make_user_files(options, config),
-                    Random(options.seed, clock_seed), std::cout);
+  Platform platform(backend, make_user_files(options, config), Random(options.seed, clock_seed),
+                    std::cout);
   start_first_screen(platform, config, first);
   if (script == nullptr) return 0;
   HeadlessLoop loop(platform);

@@ -16,17 +16,18 @@ namespace {
 
 constexpr long kPauseNanos = 10'000'000;
 
-bool is_busy(int error) { return error == EWOULDBLOCK || error == EAGAIN || error == EACCES; }
-
-// 0 or the errno value. Locks of the open file, not of the process: two in one process
-// exclude each other too, and no other descriptor's close lets go of one.
+// 0, EWOULDBLOCK while another holds it, or the errno value. Locks of the open file, not
+// of the process: two in one process exclude each other too, and no other descriptor's
+// close lets go of one.
 int write_lock(int fd) {
   struct flock whole {};
   whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;  // from 0 for a length of 0: the whole file
-  if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return 0;
-  if (errno != EINVAL) return errno;
-  return ::fcntl(fd, F_SETLK, &whole) == 0 ? 0 : errno;  // a kernel or file system without them
+  int result = ::fcntl(fd, F_OFD_SETLK, &whole);
+  // A kernel or file system without them.
+  if (result != 0 && errno == EINVAL) result = ::fcntl(fd, F_SETLK, &whole);
+  if (result == 0) return 0;
+  return errno == EACCES || errno == EAGAIN ? EWOULDBLOCK : errno;
 }
 
 // O_NOFOLLOW: a link planted at the name never leads the lock into another file;
@@ -47,6 +48,13 @@ int open_lock_file(const std::filesystem::path& path, int& error) {
   return fd;
 }
 
+void unlock(int fd) {
+  struct flock whole {};
+  whole.l_type = F_UNLCK;
+  whole.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &whole) != 0) ::fcntl(fd, F_SETLK, &whole);
+}
+
 }  // namespace
 
 std::string lock_file_name(std::string_view name) {
@@ -57,32 +65,32 @@ std::string lock_file_name(std::string_view name) {
 FileLock::FileLock(const std::filesystem::path& file, int tries) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   path_ = folder / lock_file_name(file.filename().string());
-  fd_ = open_lock_file(path_, error_);
-  if (fd_ < 0) return;
+  fd_ = open_lock_file(path_, file_error_);
   folder_fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   for (int attempt = 0;; ++attempt) {
     error_ = try_once();
     held_ = error_ == 0;
-    if (held_ || !(is_busy(error_) || error_ == EINTR) || attempt + 1 >= tries) break;
+    if (error_ != EWOULDBLOCK && error_ != EINTR) break;
+    if (attempt + 1 >= tries) break;
     const timespec pause{0, kPauseNanos};
     ::nanosleep(&pause, nullptr);
   }
-  if (is_busy(error_)) error_ = EWOULDBLOCK;
 }
 
-// Both locks or neither: one held alone would keep the other game waiting for nothing.
+// Each lock that can be had, and at least one; another game's, of either, is a wait.
 int FileLock::try_once() {
-  if (const int error = write_lock(fd_); error != 0) return error;
-  // The old games' lock. A folder that does not open or lock (no read permission, NFS)
-  // was never theirs to lock either.
-  if (folder_fd_ < 0 || ::flock(folder_fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
-    return 0;
+  const int file = fd_ < 0 ? file_error_ : write_lock(fd_);
+  if (fd_ >= 0 && (file == EWOULDBLOCK || file == EINTR)) return file;
+  // A folder that does not open or lock (no read permission, NFS) was never the old
+  // games' to lock either.
+  const int folder = folder_fd_ < 0                                ? EBADF
+                     : ::flock(folder_fd_, LOCK_EX | LOCK_NB) == 0 ? 0
+                                                                   : errno;
+  if (folder == EWOULDBLOCK || folder == EINTR) {
+    if (file == 0) unlock(fd_);  // held alone it would keep the other game waiting for nothing
+    return folder;
   }
-  struct flock whole {};
-  whole.l_type = F_UNLCK;
-  whole.l_whence = SEEK_SET;
-  if (::fcntl(fd_, F_OFD_SETLK, &whole) != 0) ::fcntl(fd_, F_SETLK, &whole);
-  return EWOULDBLOCK;
+  return file != 0 && folder != 0 ? file : 0;
 }
 
 bool FileLock::busy() const { return error_ == EWOULDBLOCK; }

@@ -5,8 +5,9 @@
 // and never written, so a folder that may be written but not read locks as well as any.
 // The lock file stays: had it gone, a game could lock the old one while another made
 // a new one. Games before it locked the folder itself with flock; that lock is taken too
-// wherever the folder opens, so an old game and a new one never both hold the file.
-// Another game's lock is waited for a bounded time only: a game must never hang on one.
+// wherever the folder opens, so an old game and a new one never both hold the file, and
+// it serves alone where no lock file can be made. Another game's lock is waited for a
+// bounded time only: a game must never hang on one.
 //
 //   const FileLock lock(folder / "highscore.json", 200);
 //   if (lock.busy()) return;  // another game is writing it
@@ -30,7 +31,8 @@ class FileLock {
   bool held() const { return held_; }
   /// Another game holds it.
   bool busy() const;
-  /// Why the lock is not held: an errno value, EWOULDBLOCK while another game holds it.
+  /// Why the lock is not held: an errno value, EWOULDBLOCK while another game holds it;
+  /// otherwise neither lock can be had, and this is the lock file's reason.
   int error() const { return error_; }
   /// The same as a short phrase for a message ("it is a link").
   std::string why() const;
@@ -44,6 +46,7 @@ class FileLock {
   std::filesystem::path path_;
   int fd_ = -1;
   int folder_fd_ = -1;
+  int file_error_ = 0;  // why the lock file did not open
   bool held_ = false;
   int error_ = 0;
 };

@@ -103,7 +103,8 @@ void remove_cut_off_writes_of(const fs::path& target) {
     const FileLock lock(target, 1);
     for (const std::string& name : found) {
       struct stat info {};
-      if (lock.held() && ::fstatat(::dirfd(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+      if (lock.held() &&
+          ::fstatat(::dirfd(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
           S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1) {
         ::unlinkat(::dirfd(folder), name.c_str(), 0);
       }
@@ -182,7 +183,7 @@ FileWrite UserFiles::replace(std::string_view name, std::size_t max_bytes,
     return result;
   }
   const fs::path target = file_io::final_target(dir_ / name);
-  // Without a lock (it cannot be made, the file system serves none) the write still
+  // Without a lock (none can be made, the file system serves none) the write still
   // leaves a whole file; only two games writing at once could undo one another.
   const FileLock lock(target, lock_tries_);
   if (lock.busy()) {
@@ -215,7 +216,7 @@ FileWrite UserFiles::replace(std::string_view name, std::size_t max_bytes,
   if (!lock.held() && !told_unlocked_) {
     told_unlocked_ = true;  // once: every later write would say it again
     platform::warn("cannot lock " + quoted_input(lock.path().string()) + " (" + lock.why() +
-                   "); written without the lock, so two games at once may undo each other's");
+                   "); written without it, so two games at once may undo each other's changes");
   }
   if (log_ != nullptr) log_->add("write " + std::string(name));
   result.written = true;

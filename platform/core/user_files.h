@@ -90,8 +90,7 @@ class UserFiles {
     std::filesystem::path path;  ///< empty when the old file could not be kept
     bool made = false;           ///< by this write, rather than found
   };
-  Kept keep_old(const std::filesystem::path& target, std::string_view name,
-                std::string& why) const;
+  Kept keep_old(const std::filesystem::path& target, std::string_view name, std::string& why) const;
 
   std::filesystem::path dir_;
   EventLog* log_ = nullptr;

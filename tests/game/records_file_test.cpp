@@ -196,10 +196,16 @@ TEST_F(RecordsFileTest, AFileOrFolderThePlayerMayNotWriteKeepsItsContentAndMode)
   const fs::perms read_all = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const fs::perms exec_all = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const Case cases[] = {
-      {"read-only file", read_all, read_all | exec_all | fs::perms::owner_write, "it is read-only",
+      {"read-only file",
+       read_all,
+       read_all | exec_all | fs::perms::owner_write,
+       "it is read-only",
        {kLock, "highscore.json"}},
-      {"read-only folder", read_all | fs::perms::owner_write, read_all | exec_all,
-       "Permission denied", {"highscore.json"}},
+      {"read-only folder",
+       read_all | fs::perms::owner_write,
+       read_all | exec_all,
+       "Permission denied",
+       {"highscore.json"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,7 +251,8 @@ TEST_F(RecordsFileTest, ALinkedFileIsWrittenThroughTheLink) {
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(entries(), (std::vector<std::string>{"elsewhere", "highscore.json"}));
   std::vector<std::string> beside;
-  for (const auto& entry : fs::directory_iterator(elsewhere)) beside.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(elsewhere))
+    beside.push_back(entry.path().filename());
   std::sort(beside.begin(), beside.end());
   EXPECT_EQ(beside, (std::vector<std::string>{".mine.json.lock", "mine.json"}));
 }
@@ -257,7 +264,8 @@ TEST_F(RecordsFileTest, AStartRemovesWhatCutOffWritesLeftAndNothingOfThePlayers)
   const std::vector<std::string> left_by_kills = {".highscore.json.a1B2c3D4e5F6",
                                                   ".settings.json.A1b2C3d4E5f6"};
   const std::vector<std::string> players = {".profile.backup202401", ".bashrc.202401011200",
-                                            ".notes.txt.AAAABBBBCCCC", "highscore.json.a1B2c3D4e5F6"};
+                                            ".notes.txt.AAAABBBBCCCC",
+                                            "highscore.json.a1B2c3D4e5F6"};
   for (const auto* names : {&left_by_kills, &players}) {
     for (const std::string& name : *names) {
       std::ofstream(data_ / name) << "x";
@@ -290,7 +298,8 @@ TEST_F(RecordsFileTest, AFolderThatMayBeWrittenButNotReadTakesTheRecords) {
 }
 
 // What stands at the lock file's name, and is no file the player may lock, is neither
-// followed nor waited on: the records are written without the lock, said once.
+// followed nor waited on. In a folder that cannot be read, where no folder lock serves
+// either, the records are written without a lock, and that is said once.
 TEST_F(RecordsFileTest, WithoutALockTheRecordsAreWrittenAndThatIsSaidOnce) {
   struct Case {
     const char* name;
@@ -312,7 +321,8 @@ TEST_F(RecordsFileTest, WithoutALockTheRecordsAreWrittenAndThatIsSaidOnce) {
       {"a file the player may not write",
        [](const fs::path& lock) {
          std::ofstream(lock) << "";
-         fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         fs::permissions(lock,
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
        },
        "Permission denied"},
   };
@@ -324,12 +334,16 @@ TEST_F(RecordsFileTest, WithoutALockTheRecordsAreWrittenAndThatIsSaidOnce) {
     ASSERT_TRUE(give_to_player(victim));
     c.make(data_ / kLock);
     const fs::file_type planted = fs::symlink_status(data_ / kLock).type();
+    fs::permissions(data_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::remove);
     Game game(kHard, data_);
     game.clear(2);
     const auto [status, err] = game.quit();
+    fs::permissions(data_, fs::perms::owner_all);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(err, "memory-run: cannot lock '" + (data_ / kLock).string() + "' (" + c.why +
-                       "); written without the lock, so two games at once may undo each other's\n");
+                       "); written without it, so two games at once may undo each other's "
+                       "changes\n");
     EXPECT_EQ(read_file(file()), records(0, 0, 2));
     EXPECT_EQ(read_file(victim), "the player's");
     EXPECT_EQ(fs::symlink_status(data_ / kLock).type(), planted);
@@ -391,7 +405,8 @@ TEST_F(RecordsFileTest, ADamagedFileIsKeptOnceHoweverOftenItsWriteFails) {
                        " kept as " + kept.string() + "\n");
     EXPECT_EQ(read_file(file()), records(4, 0, 1));
     EXPECT_EQ(read_file(kept), damaged);
-    EXPECT_EQ(entries(), (std::vector<std::string>{kLock, "highscore.json", "highscore.json.damaged"}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{kLock, "highscore.json", "highscore.json.damaged"}));
     fs::remove(file());
     std::ofstream(file()) << damaged;
     ASSERT_TRUE(give_to_player(file()));

@@ -11,9 +11,11 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "support/temp_dir.h"
 
@@ -123,6 +125,24 @@ TEST(FileLock, AnOldGameFindsTheFolderLockedWhileItIsHeld) {
   lock.reset();
   EXPECT_EQ(::flock(old_game, LOCK_EX | LOCK_NB), 0);
   ::close(old_game);
+  fs::remove_all(folder);
+}
+
+// Where no lock file can be had (a link planted at its name), the folder lock alone keeps
+// two games apart, and the link is never followed.
+TEST(FileLock, WhereNoLockFileCanBeMadeTheFolderLockServesAlone) {
+  const fs::path folder = test_support::fresh_temp_dir("memory-run-lock");
+  std::ofstream(folder / "victim") << "the player's";
+  fs::create_symlink("victim", folder / ".highscore.json.lock");
+  {
+    const FileLock first(folder / "highscore.json", 1);
+    EXPECT_TRUE(first.held());
+    const FileLock second(folder / "highscore.json", 1);
+    EXPECT_TRUE(second.busy());
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / ".highscore.json.lock"));
+  std::ifstream victim(folder / "victim");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "the player's");
   fs::remove_all(folder);
 }
 

@@ -150,8 +150,8 @@ TEST_F(UserFilesTest, AFailedWriteKeepsTheOldContentAndSaysNothingInTheLog) {
   fs::create_directories(dir_ / "blocked" / "inside");
   EXPECT_FALSE(files.write_text("blocked", "new"));
   EXPECT_TRUE(fs::is_directory(dir_ / "blocked" / "inside"));
-  EXPECT_EQ(entries(), (std::vector<std::string>{".blocked.lock", ".save.json.lock", "blocked",
-                                                 "save.json"}));
+  EXPECT_EQ(entries(),
+            (std::vector<std::string>{".blocked.lock", ".save.json.lock", "blocked", "save.json"}));
   EXPECT_TRUE(log_.take().empty());
 }
 
@@ -299,7 +299,8 @@ TEST_F(UserFilesTest, AWriteGoesThroughLinksAndKeepsTheModeOfTheFileItReplaces) 
   EXPECT_EQ(fs::read_symlink(dir_ / "data" / "highscore.json"), "../elsewhere/real.json");
   EXPECT_EQ(read_file(dir_ / "elsewhere" / "real.json"), "new");
   EXPECT_EQ(mode_of(dir_ / "elsewhere" / "real.json"), 0600u);
-  EXPECT_EQ(entries(dir_ / "elsewhere"), (std::vector<std::string>{".real.json.lock", "real.json"}));
+  EXPECT_EQ(entries(dir_ / "elsewhere"),
+            (std::vector<std::string>{".real.json.lock", "real.json"}));
   EXPECT_EQ(entries(dir_ / "data"), std::vector<std::string>{"highscore.json"});
   EXPECT_EQ(log_.take(), std::vector<std::string>{"write highscore.json"});
 
@@ -409,12 +410,12 @@ TEST_F(UserFilesTest, AStartRemovesOnlyCutOffWritesOfTheGamesOwnFiles) {
       "elsewhere/.real.json.0123456789ab",
   };
   for (const std::string& name : cut_off) put(name, "x");
-  for (const char* name : {
-           "highscore.json", ".profile.backup202401", ".bashrc.202401011200",
-           ".notes.txt.AAAABBBBCCCC", ".highscore.json.a1B2c3D4e5F", ".highscore.json.a1B2c3D4e5F6g",
-           ".highscore.json.a1B2c3D4e5F-", "highscore.json.a1B2c3D4e5F6", ".highscore.json.lock",
-           ".notes.abcdefghijkl.txt", ".highscore.json.twicetwice12", "elsewhere/.settings.json.A1b2C3d4E5f6",
-           "elsewhere/.highscore.json.a1B2c3D4e5F6"}) {
+  for (const char* name :
+       {"highscore.json", ".profile.backup202401", ".bashrc.202401011200",
+        ".notes.txt.AAAABBBBCCCC", ".highscore.json.a1B2c3D4e5F", ".highscore.json.a1B2c3D4e5F6g",
+        ".highscore.json.a1B2c3D4e5F-", "highscore.json.a1B2c3D4e5F6", ".highscore.json.lock",
+        ".notes.abcdefghijkl.txt", ".highscore.json.twicetwice12",
+        "elsewhere/.settings.json.A1b2C3d4E5f6", "elsewhere/.highscore.json.a1B2c3D4e5F6"}) {
     put(name, "x");
   }
   fs::create_directory(dir_ / ".highscore.json.folderfolder");

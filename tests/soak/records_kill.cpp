@@ -68,7 +68,8 @@ struct Records {
     return entry.starts_with(prefix) && entry.size() == prefix.size() + 12;
   }
   bool is_own(const fs::path& in, const std::string& entry) const {
-    if (in == data && (entry == "highscore.json" || (folder != data && entry == "kept"))) return true;
+    if (in == data && (entry == "highscore.json" || (folder != data && entry == "kept")))
+      return true;
     return in == folder && (entry == name || entry == "." + name + ".lock");
   }
 };
@@ -131,8 +132,8 @@ int main(int argc, char** argv) {
     const bool at_a_write = kill % 2 == 1;
     const int watch = at_a_write ? ::inotify_init1(IN_CLOEXEC) : -1;
     if (watch >= 0) ::inotify_add_watch(watch, dir->folder.c_str(), IN_CREATE);
-    soak::GameDriver game({"--screen", kLevels[kill % 3], "--data-dir", dir->data.string(), "--seed",
-                           std::to_string(seed * 100000u + static_cast<unsigned>(kill))});
+    soak::GameDriver game({"--screen", kLevels[kill % 3], "--data-dir", dir->data.string(),
+                           "--seed", std::to_string(seed * 100000u + static_cast<unsigned>(kill))});
     // Start-up takes some tens of milliseconds; the random kills spread over it and the play.
     const auto delay =
         std::chrono::microseconds(std::uniform_int_distribution<int>(0, 250000)(random));
