@@ -142,8 +142,8 @@ int copy_new(const fs::path& from, const fs::path& to, mode_t mode) {
 bool same_bytes(const fs::path& file, const fs::path& kept) {
   Fd one(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   Fd two(::open(kept.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
-  struct stat a {
-  }, b{};
+  struct stat a {};
+  struct stat b {};
   if (one.get() < 0 || two.get() < 0 || ::fstat(one.get(), &a) != 0 ||
       ::fstat(two.get(), &b) != 0 || !S_ISREG(a.st_mode) || !S_ISREG(b.st_mode) ||
       a.st_size != b.st_size) {

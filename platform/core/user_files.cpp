@@ -229,30 +229,30 @@ FileWrite UserFiles::replace(std::string_view name, std::size_t max_bytes,
 // holding these bytes serves again: a write cut off after keeping would add one each time.
 UserFiles::Kept UserFiles::keep_old(const fs::path& target, std::string_view name,
                                     std::string& why) const {
-  fs::path free;
+  fs::path unused;
   for (int copy = 1; copy <= kMaxKeptCopies; ++copy) {
     fs::path kept = dir_ / kept_name(name, copy);
     struct stat info {};
     if (::lstat(kept.c_str(), &info) == 0) {
       if (file_io::same_bytes(target, kept)) return {std::move(kept), false};
-    } else if (free.empty()) {
-      free = std::move(kept);
+    } else if (unused.empty()) {
+      unused = std::move(kept);
     }
   }
-  if (free.empty()) {
+  if (unused.empty()) {
     why = "cannot keep the damaged file (too many kept already)";
     return {};
   }
-  int error = ::link(target.c_str(), free.c_str()) == 0 ? 0 : errno;
+  int error = ::link(target.c_str(), unused.c_str()) == 0 ? 0 : errno;
   if (error == EXDEV || error == EPERM || error == EMLINK || error == EOPNOTSUPP) {
-    error = file_io::copy_new(target, free, 0600);
+    error = file_io::copy_new(target, unused, 0600);
   }
   if (error != 0) {
     why = "cannot keep the damaged file (" + file_io::describe(error) + ")";
     return {};
   }
   sync_dir(dir_);  // the copy must outlast the rename that follows
-  return {std::move(free), true};
+  return {std::move(unused), true};
 }
 
 bool UserFiles::write_text(std::string_view name, std::string_view text) const {
