@@ -126,47 +126,63 @@ const PortalCase kCases[] = {
     {"bus_never_answering", Bus::Mute, nullptr, std::nullopt, kLate},
 };
 
+// What a case puts in place, taken down when the case ends, however it ends.
+class Desktop {
+ public:
+  Desktop() { fs::create_directory(dir_ / "empty"); }
+  ~Desktop() {
+    if (mute_ >= 0) close(mute_);
+    portal_.reset();
+    bus_.reset();
+    fs::remove_all(dir_);
+  }
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // The bus and the portal of `c`, and the session's variables that lead to them.
+  void start(const PortalCase& c) {
+    if (c.bus == Bus::Named || c.bus == Bus::InRuntimeDir) {
+      bus_.emplace(dir_);
+      ASSERT_FALSE(bus_->address().empty()) << bus_->err();
+    }
+    if (c.bus == Bus::Mute) {
+      mute_ = mute_socket(dir_ / "mute");
+      ASSERT_GE(mute_, 0);
+    }
+    if (c.portal != nullptr) {
+      portal_.emplace("fake-portal", std::vector<std::string>{c.portal}, [&] {
+        die_with_the_test();
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().c_str(), 1);
+      });
+      ASSERT_EQ(portal_->read_line(), "ready") << portal_->err();
+    }
+    std::optional<std::string> address;
+    if (c.bus == Bus::Named) address = bus_->address();
+    if (c.bus == Bus::NoneListening) address = "unix:path=" + (dir_ / "none").string();
+    if (c.bus == Bus::Mute) address = "unix:path=" + (dir_ / "mute").string();
+    SavedEnvironment::put("DBUS_SESSION_BUS_ADDRESS", address);
+    SavedEnvironment::put("XDG_RUNTIME_DIR",
+                          (c.bus == Bus::InRuntimeDir ? dir_ : dir_ / "empty").string());
+  }
+
+ private:
+  fs::path dir_ = test_support::fresh_temp_dir("memory-run-portal");
+  std::optional<PrivateBus> bus_;
+  int mute_ = -1;
+  std::optional<LiveProgram> portal_;
+};
+
 TEST(DesktopAnimations, FollowWhatTheSessionBusAnswers) {
   for (const PortalCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const SavedEnvironment saved;
-    const fs::path dir = test_support::fresh_temp_dir("memory-run-portal");
-    fs::create_directory(dir / "empty");
-    std::optional<PrivateBus> bus;
-    if (c.bus == Bus::Named || c.bus == Bus::InRuntimeDir) {
-      bus.emplace(dir);
-      ASSERT_FALSE(bus->address().empty()) << bus->err();
-    }
-    const int mute = c.bus == Bus::Mute ? mute_socket(dir / "mute") : -1;
-    ASSERT_EQ(c.bus == Bus::Mute, mute >= 0);
-
-    std::optional<LiveProgram> portal;
-    if (c.portal != nullptr) {
-      portal.emplace("fake-portal", std::vector<std::string>{c.portal}, [&] {
-        die_with_the_test();
-        setenv("DBUS_SESSION_BUS_ADDRESS", bus->address().c_str(), 1);
-      });
-      ASSERT_EQ(portal->read_line(), "ready") << portal->err();
-    }
-
-    const std::string mute_address = "unix:path=" + (dir / "mute").string();
-    const std::string none_address = "unix:path=" + (dir / "none").string();
-    std::optional<std::string> address;
-    if (c.bus == Bus::Named) address = bus->address();
-    if (c.bus == Bus::NoneListening) address = none_address;
-    if (c.bus == Bus::Mute) address = mute_address;
-    SavedEnvironment::put("DBUS_SESSION_BUS_ADDRESS", address);
-    SavedEnvironment::put("XDG_RUNTIME_DIR",
-                          (c.bus == Bus::InRuntimeDir ? dir : dir / "empty").string());
+    Desktop desktop;
+    desktop.start(c);
+    if (HasFatalFailure()) return;
 
     test_support::CapturedDiagnostics diagnostics;
     EXPECT_EQ(platform::desktop_animations_enabled(), c.expected);
     EXPECT_EQ(diagnostics.take(), c.says);
-
-    if (mute >= 0) close(mute);
-    portal.reset();
-    bus.reset();
-    fs::remove_all(dir);
   }
 }
 
