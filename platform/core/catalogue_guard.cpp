@@ -15,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // "de" of "de_AT.UTF-8@euro": gettext tries the variants of a name, all with its language.
-std::string language_of(std::string_view name) { return std::string(name.substr(0, name.find_first_of("_.@"))); }
+std::string language_of(std::string_view name) {
+  return std::string(name.substr(0, name.find_first_of("_.@")));
+}
 
 // What gettext looks up: nothing in the C locale, else the LANGUAGE list, else the locale.
 // Both are taken, so every folder it may try is looked at.

@@ -249,9 +249,9 @@ TEST(HostileUse, APictureThatIsNoFileIsToldOnce) {
 TEST(HostileUse, ACatalogueThatIsAFifoNeitherHangsTheStartNorTakesAnotherLanguage) {
   struct Case {
     const char* name;
-    const char* fifo;  // the folder under locale/ whose catalogue is a FIFO
+    const char* fifo;      // the folder under locale/ whose catalogue is a FIFO
     const char* language;  // LANGUAGE, beside LANG=de_DE.UTF-8
-    const char* play;  // the text of Play
+    const char* play;      // the text of Play
   };
   const Case cases[] = {
       {"the session's own", "de", "", "Play"},
@@ -283,9 +283,9 @@ TEST(HostileUse, ACatalogueThatIsAFifoNeitherHangsTheStartNorTakesAnotherLanguag
     });
     EXPECT_EQ(result.status, 0);
     const bool told = std::string_view(c.play) == "Play";
-    EXPECT_EQ(result.err, told ? "memory-run: '" + fifo.string() +
-                                     "' is a FIFO; the game shows its own texts\n"
-                               : "");
+    EXPECT_EQ(result.err,
+              told ? "memory-run: '" + fifo.string() + "' is a FIFO; the game shows its own texts\n"
+                   : "");
     EXPECT_NE(result.out.find("\"text\":\"" + std::string(c.play) + "\""), std::string::npos)
         << result.out;
     fs::remove_all(root);

@@ -24,20 +24,21 @@ TEST(RegularFile, OnlyARegularFileOrNothingGoesOn) {
   fs::create_symlink(dir / "fifo", dir / "link-to-fifo");
   fs::create_symlink(dir / "gone", dir / "dangling");
   const struct {
+    const char* name;
     fs::path path;
     std::optional<std::string> what;
   } cases[] = {
-      {dir / "file", std::nullopt},
-      {dir / "link-to-file", std::nullopt},
-      {dir / "missing", std::nullopt},
-      {dir / "dangling", std::nullopt},
-      {dir / "file/under", std::nullopt},
-      {dir / "fifo", "a FIFO"},
-      {dir / "link-to-fifo", "a FIFO"},
-      {dir, "a folder"},
-      {"/dev/zero", "a device"},
+      {"a regular file", dir / "file", std::nullopt},
+      {"a link to one", dir / "link-to-file", std::nullopt},
+      {"nothing", dir / "missing", std::nullopt},
+      {"a link to nothing", dir / "dangling", std::nullopt},
+      {"a path through a file", dir / "file/under", std::nullopt},
+      {"a FIFO", dir / "fifo", "a FIFO"},
+      {"a link to a FIFO", dir / "link-to-fifo", "a FIFO"},
+      {"a folder", dir, "a folder"},
+      {"a device", "/dev/zero", "a device"},
   };
-  for (const auto& c : cases) EXPECT_EQ(platform::not_regular_file(c.path), c.what) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(platform::not_regular_file(c.path), c.what) << c.name;
   fs::remove_all(dir);
 }
 

@@ -1,23 +1,22 @@
 #include "platform/backends/sdl/real_window_size.h"
 
-// After SDL.h: it brings in Xlib, whose macros must not reach the rest of the backend.
+// Xlib comes with it, kept to this file: its macros (None, Status, Bool) clash elsewhere.
 #include <SDL_syswm.h>
-
-#include <cstdint>
 
 namespace platform::sdl {
 namespace {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-// The X window whose notices pass comes as the filter's data. Called on whichever thread
-// pushes an event, so it reads nothing else.
-int pass_size_notices(void* xwindow, SDL_Event* event) {
+// The X window whose notices pass: set before the filter is, and only read while it is,
+// on whichever thread pushes an event.
+::Window g_watched = 0;
+
+int pass_size_notices(void* /*unused*/, SDL_Event* event) {
   if (event->type != SDL_SYSWMEVENT) return 1;
   const SDL_SysWMmsg* message = event->syswm.msg;
   return message != nullptr && message->subsystem == SDL_SYSWM_X11 &&
                  message->msg.x11.event.type == ConfigureNotify &&
-                 message->msg.x11.event.xconfigure.window ==
-                     static_cast<::Window>(reinterpret_cast<std::uintptr_t>(xwindow))
+                 message->msg.x11.event.xconfigure.window == g_watched
              ? 1
              : 0;
 }
@@ -55,8 +54,8 @@ void start_size_notices([[maybe_unused]] SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   if (!x11_info(window, info)) return;
-  SDL_SetEventFilter(pass_size_notices,
-                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(info.info.x11.window)));
+  g_watched = info.info.x11.window;
+  SDL_SetEventFilter(pass_size_notices, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 #endif
 }

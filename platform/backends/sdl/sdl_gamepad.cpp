@@ -65,8 +65,9 @@ void skip_unusable_mapping_file() {
   if (file == nullptr || *file == '\0') return;
   const auto what = not_regular_file(file);
   if (!what) return;
-  platform::warn(platform::formatted("SDL_GAMECONTROLLERCONFIG_FILE %s is %s; its mappings are skipped",
-                                     quoted_input(file).c_str(), what->c_str()));
+  platform::warn(
+      platform::formatted("SDL_GAMECONTROLLERCONFIG_FILE %s is %s; its mappings are skipped",
+                          quoted_input(file).c_str(), what->c_str()));
   // Over the environment variable, which SDL would otherwise read again.
   SDL_SetHintWithPriority(SDL_HINT_GAMECONTROLLERCONFIG_FILE, "", SDL_HINT_OVERRIDE);
 }

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <cerrno>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -169,12 +169,12 @@ void WindowBackend::report_first_frame() {
 // row by row, so a screenshot at 4K costs a band of rows, not copies of the frame.
 bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
   caches_.target = partial_ ? SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_)) : nullptr;
-  draw_frame(renderer_, caches_, frame, pixel_scale());
   const double scale = pixel_scale();
-  const bool written =
-      write_png(renderer_, file,
-                PixelSize{static_cast<int>(std::lround(viewport_.x * scale)),
-                          static_cast<int>(std::lround(viewport_.y * scale))});
+  draw_frame(renderer_, caches_, frame, scale);
+  // No more than the window shows, where SDL's idea of its size is larger.
+  const bool written = write_png(renderer_, file,
+                                 PixelSize{static_cast<int>(std::lround(viewport_.x * scale)),
+                                           static_cast<int>(std::lround(viewport_.y * scale))});
   const int why = errno;
   SDL_RenderPresent(renderer_);
   redraw_.forget();  // drawn whole, past the record of what the window shows
