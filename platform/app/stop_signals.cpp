@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <initializer_list>
 
@@ -13,10 +14,14 @@ volatile std::sig_atomic_t g_stop = 0;
 int g_pipe[2] = {-1, -1};
 
 extern "C" void note_stop(int) {
+  // The interrupted code may be about to read errno: a failed write here would turn its
+  // "no such file" into something else.
+  const int interrupted_errno = errno;
   g_stop = 1;
   const char byte = 's';
   // A full pipe already says it all.
   [[maybe_unused]] const auto wrote = ::write(g_pipe[1], &byte, 1);
+  errno = interrupted_errno;
 }
 
 }  // namespace

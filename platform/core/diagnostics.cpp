@@ -17,6 +17,18 @@ DiagnosticSink& current_sink() {
   return sink;
 }
 
+// Set while this thread runs the sink. A line the sink reports itself (code it calls may
+// warn) cannot go back to the sink: it would wait on the lock this thread holds, or, were
+// the lock recursive, call a sink that warns without end.
+thread_local bool t_in_sink = false;
+
+void write_to_stderr(std::string_view line) {
+  // One write per line, so lines from two threads never interleave.
+  std::string text(line);
+  text += '\n';
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 }  // namespace
 
 DiagnosticSink set_diagnostic_sink(DiagnosticSink sink) {
@@ -26,15 +38,20 @@ DiagnosticSink set_diagnostic_sink(DiagnosticSink sink) {
 }
 
 void report(Severity severity, std::string_view line) {
-  const std::lock_guard lock(sink_mutex());
-  if (current_sink()) {
-    current_sink()(severity, line);
+  if (t_in_sink) {
+    write_to_stderr(line);
     return;
   }
-  // One write per line, so lines from two threads never interleave.
-  std::string text(line);
-  text += '\n';
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  const std::lock_guard lock(sink_mutex());
+  if (!current_sink()) {
+    write_to_stderr(line);
+    return;
+  }
+  t_in_sink = true;
+  struct Leave {
+    ~Leave() { t_in_sink = false; }
+  } leave;  // a sink that throws leaves too
+  current_sink()(severity, line);
 }
 
 void warn(std::string_view message) {

@@ -17,6 +17,7 @@ enum class Severity {
 };
 
 /// Receives each line whole, without its newline. Called from any thread, one at a time.
+/// It may warn itself: that line goes straight to stderr. It must not set the sink.
 using DiagnosticSink = std::function<void(Severity, std::string_view line)>;
 
 /// Puts `sink` in place and gives back the one it replaces; an empty sink means stderr.

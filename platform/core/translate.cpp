@@ -4,6 +4,9 @@
 
 #include <clocale>
 
+#include "platform/core/catalogue_guard.h"
+#include "platform/core/diagnostics.h"
+
 namespace platform {
 
 const char* tr(const char* msgid) { return gettext(msgid); }
@@ -19,7 +22,10 @@ void set_up_translations(const std::string& domain, const std::filesystem::path&
   // LC_MESSAGES alone: LC_NUMERIC would put a comma in the decimals of the state lines and
   // the records, and LC_CTYPE would change what tolower() and the like do.
   std::setlocale(LC_MESSAGES, "");
-  bindtextdomain(domain.c_str(), locale_dir.c_str());
+  const auto in_the_way = catalogue_in_the_way(domain, locale_dir);
+  if (in_the_way) platform::warn(*in_the_way + "; the game shows its own texts");
+  // Under /dev/null no catalogue can be: gettext then opens nothing and every text stays.
+  bindtextdomain(domain.c_str(), in_the_way ? "/dev/null" : locale_dir.c_str());
   // The catalogues are UTF-8 and so is the font's input, whatever the session's charset.
   bind_textdomain_codeset(domain.c_str(), "UTF-8");
   textdomain(domain.c_str());

@@ -16,6 +16,12 @@ struct PixelSize {
   friend bool operator==(PixelSize, PixelSize) = default;
 };
 
+/// A size the game opens a window at, saved or asked for: each side within the bounds.
+constexpr bool is_window_size(PixelSize size) {
+  return size.width >= kMinWindowWidth && size.height >= kMinWindowHeight &&
+         size.width <= kMaxWindowSide && size.height <= kMaxWindowSide;
+}
+
 struct WindowState {
   /// The size of the window with its frame back, neither maximised nor fullscreen: what
   /// it returns to when the player restores it.

@@ -1,6 +1,7 @@
 #include "platform/core/diagnostics.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -26,6 +27,25 @@ TEST(Diagnostics, LinesReachTheSinkInPlaceAndTheOldOneComesBack) {
                                     std::string("memory-run: shake of 0.2 s at 0 Hz ignored")));
   EXPECT_EQ(seen[2], std::make_pair(Severity::Error, std::string("script:3: unknown command")));
   EXPECT_TRUE(static_cast<bool>(mine));
+}
+
+// A sink may warn, as code it calls can: that line goes to stderr, rather than wait on
+// the sink's own lock or call a sink that warns without end.
+TEST(Diagnostics, ASinkThatWarnsItselfNeitherWaitsOnItselfNorRecurses) {
+  std::vector<std::string> seen;
+  DiagnosticSink before = set_diagnostic_sink([&seen](Severity, std::string_view line) {
+    seen.emplace_back(line);
+    warn("the sink's own line");
+  });
+  testing::internal::CaptureStderr();
+  alarm(20);  // a sink waiting on its own lock ends the test as a failure, not a hang
+  warn("a line");
+  error("another");
+  alarm(0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  set_diagnostic_sink(std::move(before));
+  EXPECT_EQ(seen, (std::vector<std::string>{"memory-run: a line", "memory-run: another"}));
+  EXPECT_EQ(err, "memory-run: the sink's own line\nmemory-run: the sink's own line\n");
 }
 
 TEST(Diagnostics, FormattedWritesAsPrintfDoesAtAnyLength) {

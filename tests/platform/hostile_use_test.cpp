@@ -243,4 +243,53 @@ TEST(HostileUse, APictureThatIsNoFileIsToldOnce) {
   fs::remove_all(root);
 }
 
+// gettext would wait for a writer at a catalogue that is a FIFO, before the first frame:
+// one that the session's languages may open is told in a line and the game shows its own
+// texts; one of another language changes nothing.
+TEST(HostileUse, ACatalogueThatIsAFifoNeitherHangsTheStartNorTakesAnotherLanguage) {
+  struct Case {
+    const char* name;
+    const char* fifo;      // the folder under locale/ whose catalogue is a FIFO
+    const char* language;  // LANGUAGE, beside LANG=de_DE.UTF-8
+    const char* play;      // the text of Play
+  };
+  const Case cases[] = {
+      {"the session's own", "de", "", "Play"},
+      {"a variant gettext tries first", "de_DE", "", "Play"},
+      {"one in LANGUAGE's list", "fr", "fr:de", "Play"},
+      {"another language's", "fr", "", "Spielen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path root = test_support::fresh_temp_dir("memory-run-catalogue");
+    fs::create_directories(root / "bin");
+    fs::copy_file(fs::path(MEMORY_RUN_BIN_DIR) / "memory-run", root / "bin/memory-run");
+    fs::create_directory_symlink(MEMORY_RUN_TEST_ASSETS, root / "assets");
+    for (const char* language : {"de", "fr"}) {
+      fs::create_directories(root / "locale" / language / "LC_MESSAGES");
+      fs::copy_file(fs::path(MEMORY_RUN_LOCALE_DIR) / language / "LC_MESSAGES/memory-run.mo",
+                    root / "locale" / language / "LC_MESSAGES/memory-run.mo");
+    }
+    const fs::path fifo = root / "locale" / c.fifo / "LC_MESSAGES/memory-run.mo";
+    fs::create_directories(fifo.parent_path());
+    fs::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const auto result = run_program((root / "bin/memory-run").string(), kHeadless, "state\n", [&] {
+      end_a_hang();
+      unsetenv("LC_ALL");
+      setenv("LOCPATH", MEMORY_RUN_TEST_LOCALES, 1);
+      setenv("LANG", "de_DE.UTF-8", 1);
+      setenv("LANGUAGE", c.language, 1);
+    });
+    EXPECT_EQ(result.status, 0);
+    const bool told = std::string_view(c.play) == "Play";
+    EXPECT_EQ(result.err,
+              told ? "memory-run: '" + fifo.string() + "' is a FIFO; the game shows its own texts\n"
+                   : "");
+    EXPECT_NE(result.out.find("\"text\":\"" + std::string(c.play) + "\""), std::string::npos)
+        << result.out;
+    fs::remove_all(root);
+  }
+}
+
 }  // namespace

@@ -1,8 +1,13 @@
 // SIGTERM and SIGINT end a headless run cleanly, whether it waits for a line or runs a
 // day of frames; the end of its input without quit ends it cleanly too.
+#include "platform/app/stop_signals.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <string>
 
@@ -40,6 +45,24 @@ TEST(StopSignals, TheEndOfInputWithoutQuitEndsTheRunCleanly) {
   program.close_input();
   EXPECT_EQ(program.read_line(), std::nullopt);
   EXPECT_EQ(program.wait(), 0) << program.err();
+}
+
+// The handler's own write fails once its pipe is full; the code it interrupted must still
+// find errno as it left it, or a missing file reads as an unreadable one.
+TEST(StopSignals, TheHandlerLeavesErrnoAsTheInterruptedCodeHadIt) {
+  platform::catch_stop_signals();
+  const int pipe_bytes = fcntl(platform::stop_signal_fd(), F_SETPIPE_SZ, 4096);
+  ASSERT_GT(pipe_bytes, 0);
+  for (int i = 0; i < pipe_bytes; ++i) ASSERT_EQ(raise(SIGTERM), 0);
+  int queued = 0;
+  ASSERT_EQ(ioctl(platform::stop_signal_fd(), FIONREAD, &queued), 0);
+  ASSERT_EQ(queued, pipe_bytes) << "the pipe is full, so the next write fails";
+  for (const int before : {ENOENT, EACCES, 0}) {
+    errno = before;
+    raise(SIGTERM);
+    EXPECT_EQ(errno, before);
+  }
+  EXPECT_TRUE(platform::stop_requested());
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ state() {
     [[ $(grep -c '^{' "$work/out" || true) -ge $state_count ]] && break
     sleep 0.05
   done
-  last_state=$(grep '^{' "$work/out" | sed -n "${state_count}p")
+  # No line at all is told below, not ended by pipefail without a word.
+  last_state=$(grep '^{' "$work/out" | sed -n "${state_count}p" || true)
   [[ -n "$last_state" ]] || fail "no state line came"
 }
 

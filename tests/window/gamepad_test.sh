@@ -3,7 +3,8 @@
 # controllers, plugged in while the game runs: the script's pad commands set its buttons,
 # and SDL's controller layer brings them back as a real pad's. From the menu with A, a board
 # played to a find with the d-pad and A, the pause panel opened with Start and closed with
-# B, and the pad pulled out, which pauses the board.
+# B, and the pad pulled out, which pauses the board. A mapping file that is a FIFO is
+# skipped with one line, not waited on.
 set -euo pipefail
 bin_dir=$1
 source "$(dirname "$0")/private_display.sh"
@@ -57,4 +58,17 @@ wait_for '"pause":\{[^}]*"visible":true.*"paused":true' "unplugging the pad did 
 
 quit_window
 [[ ! -s "$work/err" ]] || fail "the game complained"
-echo "played the menu, a find, the pause and an unplugged pad with a virtual controller"
+
+mkfifo "$work/mappings"
+export SDL_GAMECONTROLLERCONFIG_FILE="$work/mappings"
+open_game_window --data-dir "$work/data" --seed 7
+wait_for '"screen":"Game_world/scenes/MainMenu"' "not on the menu"
+pad connect
+pad a
+pad a
+wait_for '"config":"easy_forest"' "with a FIFO of mappings, the pad did not start easy_forest"
+quit_window
+[[ $(wc -l <"$work/err") -eq 1 && $(cat "$work/err") == *"'$work/mappings' is a FIFO"* ]] ||
+  fail "the FIFO of mappings was not told in one line"
+echo "played the menu, a find, the pause and an unplugged pad with a virtual controller," \
+  "and skipped a FIFO of mappings"

@@ -2,7 +2,10 @@
 # The window comes back as it was left, on a private X server of 1280x800: a size saved in
 # settings.json opens the window at it, --size wins over it, a damaged file gives the
 # defaults and one line on stderr, a size too big for the display shrinks to it, and a
-# window resized while the game runs, or filling the screen, is saved at quit.
+# window resized while the game runs, or filling the screen, is saved at quit. The server
+# has no window manager: nothing holds the window to its minimum size, and nothing carries
+# out a fullscreen request; the game lays out to the size the window really has, and
+# saves only a size it had and would open at again.
 set -euo pipefail
 bin_dir=$1
 source "$(dirname "$0")/private_display.sh"
@@ -43,22 +46,57 @@ width=${viewport%x*}
 height=${viewport#*x}
 ((width <= 1280 && height <= 800)) || fail "5000x4000 opened at $viewport on a 1280x800 display"
 
+# Waits until the layout (the state line's viewport) is the size the X server gives the
+# window; WHAT names the moment in the message.
+wait_for_real_size() {
+  local what=$1 geometry=""
+  for _ in $(seq 50); do
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+    state
+    [[ "$last_state" =~ \"viewport\":\[${geometry%x*}(\.0)?,${geometry#*x}(\.0)?\] ]] && return 0
+    sleep 0.1
+  done
+  fail "$what: the layout is not the window's real size $geometry: $last_state"
+}
+# Presses F11 and lets the window's answer arrive.
+press_f11() {
+  echo "key F11" >&3
+  echo "frames 10" >&3
+}
+saved_is() {
+  local width=$1 height=$2 fullscreen=$3
+  grep -qE "\"width\": $width,?$" "$settings" && grep -qE "\"height\": $height,?$" "$settings" &&
+    grep -qE "\"fullscreen\": $fullscreen,?$" "$settings"
+}
+
 saved 900 600
 open_game_window --data-dir "$work/data"
 wait_for '"viewport":\[900' "the saved size did not open"
+xprop -id "$window" WM_NORMAL_HINTS | grep -q "minimum size: 320 by 240" ||
+  fail "the window has no minimum size of 320x240: $(xprop -id "$window" WM_NORMAL_HINTS)"
 xdotool windowsize "$window" 1000 650
 wait_for '"viewport":\[1000(\.0)?,650' "the window did not take the new size"
+for size in 1x1 200x100 319x650 1000x239; do
+  xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+  wait_for_real_size "shrunk to $size"
+done
 quit_window
-grep -q '"width": 1000' "$settings" && grep -q '"height": 650' "$settings" ||
-  fail "the new size was not saved: $(cat "$settings")"
+saved_is 1000 650 false || fail "not the last size the game opens at was saved: $(cat "$settings")"
 
 open_game_window --data-dir "$work/data"
-echo "key F11" >&3
-wait_for '"viewport":\[1280(\.0)?,800' "F11 did not fill the screen"
+wait_for '"viewport":\[1000(\.0)?,650' "the saved 1000x650 did not open"
+press_f11
+wait_for_real_size "after F11"
 quit_window
-grep -q '"fullscreen": true' "$settings" && grep -q '"width": 1000' "$settings" ||
+saved_is 1000 650 true ||
   fail "filling the screen was not saved, or lost the size to come back to: $(cat "$settings")"
-viewport_with
-[[ $viewport == 1280x800 ]] || fail "the next start did not fill the screen: $viewport"
-echo "the window opened as saved, as --size asked, at the defaults and fitted, and kept its" \
-  "size and its fullscreen"
+[[ ! -s "$work/err" ]] || fail "the game complained"
+
+open_game_window --data-dir "$work/data"
+wait_for_real_size "opening to fill the screen"
+press_f11
+wait_for_real_size "after F11 back"
+quit_window
+saved_is 1000 650 false || fail "leaving the full screen saved a size the window never had: $(cat "$settings")"
+echo "the window opened as saved, as --size asked, at the defaults and fitted, kept its" \
+  "size and its fullscreen, laid out to its real size and saved only sizes it had"

@@ -191,12 +191,16 @@ bool write_png(SDL_Surface* surface, const std::string& file) {
   return written;
 }
 
-bool write_png(SDL_Renderer* renderer, const std::string& file) {
+bool write_png(SDL_Renderer* renderer, const std::string& file, std::optional<PixelSize> shown) {
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
     errno = EIO;
     return false;
+  }
+  if (shown) {
+    width = std::clamp(shown->width, 1, width);
+    height = std::clamp(shown->height, 1, height);
   }
   // Read back a band of rows at a time: a few hundred KiB at any window size.
   constexpr int kBandRows = 16;

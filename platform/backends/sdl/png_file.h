@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/core/window_state.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -38,7 +39,9 @@ using RowSource = std::function<bool(int y, unsigned char* row)>;
 bool write_png_rows(const std::string& file, int width, int height, const RowSource& rows);
 /// The surface's pixels, as write_png_rows writes them.
 bool write_png(SDL_Surface* surface, const std::string& file);
-/// What the renderer has drawn, read back a band of rows at a time.
-bool write_png(SDL_Renderer* renderer, const std::string& file);
+/// What the renderer has drawn, read back a band of rows at a time; no more of it than
+/// `shown` (in pixels) when given, the part a window smaller than its renderer shows.
+bool write_png(SDL_Renderer* renderer, const std::string& file,
+               std::optional<PixelSize> shown = std::nullopt);
 
 }  // namespace platform::sdl

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/core/diagnostics.h"
+#include "platform/core/quoted_input.h"
+#include "platform/core/regular_file.h"
 
 namespace platform::sdl {
 namespace {
@@ -56,11 +58,26 @@ void add_axis(const SDL_ControllerAxisEvent& event, std::vector<InputEvent>& out
                .value = value});
 }
 
+// SDL reads the player's mapping file by name as the layer starts: a FIFO there would
+// hold the game up until a writer came, a device would be read without end.
+void skip_unusable_mapping_file() {
+  const char* file = SDL_GetHint(SDL_HINT_GAMECONTROLLERCONFIG_FILE);
+  if (file == nullptr || *file == '\0') return;
+  const auto what = not_regular_file(file);
+  if (!what) return;
+  platform::warn(
+      platform::formatted("SDL_GAMECONTROLLERCONFIG_FILE %s is %s; its mappings are skipped",
+                          quoted_input(file).c_str(), what->c_str()));
+  // Over the environment variable, which SDL would otherwise read again.
+  SDL_SetHintWithPriority(SDL_HINT_GAMECONTROLLERCONFIG_FILE, "", SDL_HINT_OVERRIDE);
+}
+
 }  // namespace
 
 void SdlGamepads::start() {
   if (started_) return;
   started_ = true;
+  skip_unusable_mapping_file();
   // A is the south button and B the east one on every pad, whatever they are labelled.
   SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include "platform/backends/sdl/page_warmer.h"
 #include "platform/backends/sdl/partial_redraw.h"
 #include "platform/backends/sdl/png_file.h"
+#include "platform/backends/sdl/real_window_size.h"
 #include "platform/backends/sdl/sdl_audio.h"
 #include "platform/backends/sdl/sdl_draw.h"
 #include "platform/backends/sdl/sdl_events.h"
@@ -113,11 +115,14 @@ bool WindowBackend::preload_image(const std::string& path) {
   return std::filesystem::is_regular_file(asset_root_ / path, error);
 }
 
+// From SDL's two sizes of the window, which agree with each other even where they are
+// not the size the window really has.
 double WindowBackend::pixel_scale() const {
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || viewport_.x <= 0) return 1;
-  return width / viewport_.x;
+  int pixels = 0;
+  int points = 0;
+  SDL_GetWindowSize(SDL_RenderGetWindow(renderer_), &points, nullptr);
+  if (SDL_GetRendererOutputSize(renderer_, &pixels, nullptr) != 0 || points <= 0) return 1;
+  return static_cast<double>(pixels) / points;
 }
 
 void WindowBackend::present(const DrawList& frame) {
@@ -164,8 +169,12 @@ void WindowBackend::report_first_frame() {
 // row by row, so a screenshot at 4K costs a band of rows, not copies of the frame.
 bool WindowBackend::screenshot(const DrawList& frame, const std::string& file) {
   caches_.target = partial_ ? SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_)) : nullptr;
-  draw_frame(renderer_, caches_, frame, pixel_scale());
-  const bool written = write_png(renderer_, file);
+  const double scale = pixel_scale();
+  draw_frame(renderer_, caches_, frame, scale);
+  // No more than the window shows, where SDL's idea of its size is larger.
+  const bool written = write_png(renderer_, file,
+                                 PixelSize{static_cast<int>(std::lround(viewport_.x * scale)),
+                                           static_cast<int>(std::lround(viewport_.y * scale))});
   const int why = errno;
   SDL_RenderPresent(renderer_);
   redraw_.forget();  // drawn whole, past the record of what the window shows
@@ -197,8 +206,10 @@ class SdlWindowImpl final : public SdlWindow {
 
  private:
   void take(const SDL_Event& event, std::vector<InputEvent>& out);
+  /// Lays the game out to the size the window really has now; true when it changed.
+  bool take_real_size();
   /// Keeps the size the window has with its frame back, the one a restart returns to.
-  void remember_size();
+  void remember_size(PixelSize size);
 
   MediaLibraries libraries_;
   WindowPtr window_;
@@ -214,19 +225,16 @@ class SdlWindowImpl final : public SdlWindow {
   PixelSize normal_size_;
 };
 
-Vec2 window_size(SDL_Window* window) {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  return {static_cast<double>(width), static_cast<double>(height)};
+Vec2 to_vec(PixelSize size) {
+  return {static_cast<double>(size.width), static_cast<double>(size.height)};
 }
 
 SdlWindowImpl::SdlWindowImpl(WindowPtr window, RendererPtr renderer,
                              const std::filesystem::path& asset_root, PixelSize normal_size)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      backend_(
-          std::make_unique<WindowBackend>(renderer_.get(), asset_root, window_size(window_.get()))),
+      backend_(std::make_unique<WindowBackend>(renderer_.get(), asset_root,
+                                               to_vec(real_window_size(window_.get())))),
       wake_event_(SDL_RegisterEvents(1)),
       normal_size_(normal_size) {
   SDL_RendererInfo info{};
@@ -235,11 +243,13 @@ SdlWindowImpl::SdlWindowImpl(WindowPtr window, RendererPtr renderer,
            (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
            std::string_view(info.name) != "software";
   ignore_unused_events();
+  start_size_notices(window_.get());
 }
 
 SdlWindowImpl::~SdlWindowImpl() {
   // Gone from the screen first: what follows talks to the X server and the sound system.
   SDL_HideWindow(window_.get());
+  stop_size_notices();
   keep_libraries_for_leak_check();
   gamepads_.stop();
   // Textures and audio before their renderer and subsystems, the window last of SDL.
@@ -252,10 +262,12 @@ SdlWindowImpl::~SdlWindowImpl() {
 
 void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
   if (gamepads_.take(event, out)) return;
-  if (event.type == SDL_WINDOWEVENT) remember_size();
-  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-    backend_->set_viewport(
-        {static_cast<double>(event.window.data1), static_cast<double>(event.window.data2)});
+  // Never the size an event carries: SDL's may be one the window never got.
+  const bool size_event =
+      event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+  if ((event.type == SDL_WINDOWEVENT || event.type == SDL_SYSWMEVENT) && take_real_size() &&
+      !size_event) {
+    out.push_back(InputEvent{InputEvent::Kind::Resized, {}});
   }
   // Exposed, resized, restored, shown: the window may have lost the last frame's pixels.
   if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) {
@@ -314,10 +326,21 @@ void SdlWindowImpl::toggle_fullscreen() {
   }
 }
 
-void SdlWindowImpl::remember_size() {
+bool SdlWindowImpl::take_real_size() {
+  const PixelSize size = real_window_size(window_.get());
+  remember_size(size);
+  const Vec2 viewport = to_vec(size);
+  if (viewport.x == backend_->viewport().x && viewport.y == backend_->viewport().y) return false;
+  backend_->set_viewport(viewport);
+  return true;
+}
+
+void SdlWindowImpl::remember_size(PixelSize size) {
   const Uint32 flags = SDL_GetWindowFlags(window_.get());
   if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) return;
-  SDL_GetWindowSize(window_.get(), &normal_size_.width, &normal_size_.height);
+  // Without a window manager nothing holds the window to its minimum: a size the next
+  // start would refuse is not kept.
+  if (is_window_size(size)) normal_size_ = size;
 }
 
 WindowState SdlWindowImpl::state() const {
@@ -430,6 +453,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Windo
                        (start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   WindowPtr window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     size.width, size.height, flags)};
+  if (window) SDL_SetWindowMinimumSize(window.get(), kMinWindowWidth, kMinWindowHeight);
   RendererPtr renderer = window ? create_renderer(window.get()) : nullptr;
   if (!renderer) {
     error = std::string(window ? "no renderer: " : "cannot open a window: ") + SDL_GetError();
