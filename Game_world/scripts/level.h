@@ -134,6 +134,9 @@ class Level : public platform::Screen {
   void on_freeze_timeout();
   /// The power-ups answer only while the screen runs, never under a panel.
   void set_power_ups_enabled(bool enabled);
+  /// Whether the pause panel and its Resume take the pointer and the focus: not while the
+  /// panel leaves.
+  void take_panel_input(bool take);
 
   Global& global_;
   std::string config_name_;
