@@ -146,7 +146,8 @@ void Level::build_hud() {
   time_bar_->warning = look::kBarWarning;
   time_bar_->warn_at_or_below = timing::kWarningSeconds;
   feed_back_ = &hud_label(*this, "feedBack", 36);
-  feed_back_->color = look::accent(config_.map);
+  feed_back_->color = look::streak_text(config_.map);
+  feed_back_->backing = look::kStreakPlate;
   feed_back_->alpha = 0;  // shown only while "fade" plays
   for (platform::Element* item : std::initializer_list<platform::Element*>{
            decor_.score_pill, decor_.score_caption, score_, decor_.timer_pill, count_down_,

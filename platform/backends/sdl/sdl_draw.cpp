@@ -225,7 +225,8 @@ SDL_Rect text_target(const DrawText& command, const TextTexture& text) {
           text.height};
 }
 
-// The plate under a text: its drawn rect with the margin all round, as round as it can be.
+// The plate under a text: its drawn rect with the margin all round. Its corners are round
+// only as far as keeps the text's corners on it: three margins at most.
 Rect backing_rect(const DrawText& command, const SDL_Rect& target) {
   const double margin = command.backing_margin;
   return {target.x - margin, target.y - margin, target.w + 2 * margin, target.h + 2 * margin};
@@ -239,7 +240,8 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawText& command) {
   if (command.backing.a > 0) {
     const Rect plate = backing_rect(command, target);
     const Color& c = command.backing;
-    fill_rect(renderer, caches.target, plate, {c.r, c.g, c.b, c.a}, plate.h / 2);
+    fill_rect(renderer, caches.target, plate, {c.r, c.g, c.b, c.a},
+              std::min(plate.h / 2, 3 * command.backing_margin));
   }
   if (command.color.a == 0) return;
   SDL_SetTextureAlphaMod(text.texture, command.color.a);
