@@ -30,6 +30,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/screen_manager.h"
 #include "platform/core/signal.h"
+#include "platform/core/sound_player.h"
 #include "platform/core/timer.h"
 
 namespace game {
@@ -114,6 +115,8 @@ class Level : public platform::Screen {
 
   void deal();
   void check();
+  /// A wrong pair: both cards flush red, and a soft sound while audio is on.
+  void show_miss();
 
   void on_delete_timeout();
   void on_turn_back_timeout();
@@ -168,6 +171,7 @@ class Level : public platform::Screen {
   platform::Timer* freeze_ = nullptr;
   platform::Animator* gui_anim_ = nullptr;
   platform::Animator* feedback_anim_ = nullptr;
+  platform::SoundPlayer* miss_sound_ = nullptr;
 };
 
 /// Registers a level screen at `path`; `config_name` is the level's name in state lines.

@@ -21,6 +21,7 @@ constexpr int kBackdropLayer = -1;
 constexpr int kHudLayer = 1;
 constexpr int kMenuLayer = 2;
 constexpr double kPanelCornerPx = 20;
+constexpr const char* kMissSound = "sounds/miss.wav";  // soft and low: a miss should not sting
 
 platform::Label& hud_label(platform::Element& parent, std::string name, int text_size_px) {
   return parent.add<platform::Label>(std::move(name), Vec2{}, text_size_px);
@@ -113,6 +114,7 @@ Level::Level(std::string resource_path, platform::Platform& platform, Global& gl
   // It starts the panels' animations just after the screen pause has begun.
   gui_anim_->pause_mode = platform::PauseMode::Always;
   feedback_anim_ = &add<platform::Animator>("FeedbackAnim");
+  miss_sound_ = &add<platform::SoundPlayer>("MissSound", kMissSound);
   lay_out(platform.viewport());
   // The whole set is decoded with the screen, so no face loads in the middle of play.
   for (const std::string& face : Textures) platform.backend().preload_image(face);
