@@ -122,6 +122,8 @@ class Level : public platform::Screen {
   void on_turn_back_timeout();
 
   void countdown_tick();
+  /// The label's and the bar's colours for the count as it stands and whether it is frozen.
+  void show_countdown_look();
   void board_clear();
   void on_retry();
   void on_main_menu();

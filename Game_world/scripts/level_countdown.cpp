@@ -44,7 +44,17 @@ void Level::countdown_tick() {
     countdown_timer_->stop();
   }
   time_bar_->value = countdown_seconds_left;
-  count_down_->color = time_bar_->warning_shown() ? look::kWarningText : look::kText;
+  show_countdown_look();
+}
+
+// Ice while a freeze holds the count, whatever it stands at; else red for the last seconds.
+void Level::show_countdown_look() {
+  const bool frozen = freeze_->running();
+  time_bar_->fill = frozen ? look::kFrozenBar : look::kBarFill;
+  time_bar_->warning = frozen ? look::kFrozenBar : look::kBarWarning;
+  count_down_->color = frozen                       ? look::kFrozenText
+                       : time_bar_->warning_shown() ? look::kWarningText
+                                                    : look::kText;
 }
 
 void Level::set_paused(bool value) {

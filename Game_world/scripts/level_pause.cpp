@@ -42,11 +42,13 @@ void Level::on_time_freeze() {
   countdown_timer_->hold();
   time_freeze_->set_visible(false);
   freeze_->start();
+  show_countdown_look();
 }
 
 void Level::on_freeze_timeout() {
   // A countdown stopped in the meantime stays stopped; release only lifts the hold.
   countdown_timer_->release();
+  show_countdown_look();
 }
 
 void Level::take_panel_input(bool take) {
