@@ -131,6 +131,8 @@ class Level : public platform::Screen {
   void trace(const char* text, int value);
   /// The run's score as both panels' Score_pause show it.
   std::string panel_score_text() const;
+  /// The game-over panel's record lines, on a level that keeps a record.
+  void show_record();
 
   void on_pause();
   void on_resume();
@@ -164,6 +166,8 @@ class Level : public platform::Screen {
   platform::Button* eye_spy_ = nullptr;
   platform::Panel* game_over_ = nullptr;
   platform::Label* game_over_score_ = nullptr;
+  platform::Label* record_ = nullptr;      // the difficulty's best, on a level that keeps one
+  platform::Label* new_record_ = nullptr;  // shown when this run set it
   platform::Button* retry_ = nullptr;
   platform::Button* main_menu_ = nullptr;
   platform::Timer* countdown_timer_ = nullptr;

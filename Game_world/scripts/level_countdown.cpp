@@ -1,5 +1,7 @@
 // The countdown and the two ends of a board: cleared in time (a point, then a fresh load
 // of this screen) or out of time (the game-over panel, and the run is over).
+#include <algorithm>
+
 #include "Game_world/scenes/card.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_look.h"
@@ -74,8 +76,21 @@ void Level::GameOver() {
   game_over_->set_visible(true);
   trace(kTraceGameOverScore, global_.player_score);
   game_over_score_->text = panel_score_text();
+  show_record();
   pause_button_->set_visible(false);
   gui_anim_->play("gameover");
+}
+
+// The best of the difficulty as the file held it at this board's start, or the run's own
+// score should that be higher because its save did not take.
+void Level::show_record() {
+  if (!config_.record_key) return;
+  const int best = std::max(global_.records[*config_.record_key], global_.player_score);
+  // TRANSLATORS: the best run of this difficulty, under the run's score at the game over.
+  record_->text =
+      "[center]" + platform::fill_number(platform::tr("RECORD: %d"), best) + "[/center]";
+  record_->set_visible(true);
+  new_record_->set_visible(global_.record_in_run);
 }
 
 // The screen pause belongs to the manager and outlives this screen: both ways out clear

@@ -175,9 +175,20 @@ void Level::build_menu_layer() {
 
   decor_.game_over_dim = &dim(*this, "GameOverDim");
   game_over_ = &modal_panel(*this, "GameOver", rim);
-  panel_label(*game_over_, "Title", 44, 28, 64).text =
+  // A level that keeps a record shows it under the score, and a new one under that: the
+  // lines above move up to make room. The unrecorded board keeps the pause panel's lines.
+  const bool recorded = config_.record_key.has_value();
+  panel_label(*game_over_, "Title", 44, recorded ? 18 : 28, recorded ? 60 : 64).text =
       std::string("[center]") + tr("GAME OVER") + "[/center]";
-  game_over_score_ = &panel_label(*game_over_, "Score_pause", 34, 110, 56);
+  game_over_score_ =
+      &panel_label(*game_over_, "Score_pause", 34, recorded ? 80 : 110, recorded ? 48 : 56);
+  record_ = &panel_label(*game_over_, "Record", 24, 130, 36);
+  record_->color = look::kCaption;
+  new_record_ = &panel_label(*game_over_, "NewRecord", 24, 166, 36);
+  // TRANSLATORS: on the game-over panel, when this run beat the difficulty's best.
+  new_record_->text = std::string("[center]") + tr("New record!") + "[/center]";
+  new_record_->color = look::kRecordGold;
+  for (platform::Label* line : {record_, new_record_}) line->set_visible(false);
   retry_ = &panel_button(*game_over_, "Retry", {196, 64}, {32, 220}, tr("Retry"), look::kGo);
   main_menu_ = &panel_button(*game_over_, "MainMenu", {196, 64}, {252, 220}, tr("Main menu"),
                              look::kNeutral);
