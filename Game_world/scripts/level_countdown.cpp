@@ -78,6 +78,7 @@ void Level::GameOver() {
   game_over_score_->text = panel_score_text();
   show_record();
   pause_button_->set_visible(false);
+  take_panel_input(true);  // "gameover" may cut "pullup" short: the panel goes out of view here
   gui_anim_->play("gameover");
 }
 
@@ -87,8 +88,8 @@ void Level::show_record() {
   if (!config_.record_key) return;
   const int best = std::max(global_.records[*config_.record_key], global_.player_score);
   // TRANSLATORS: the best run of this difficulty, under the run's score at the game over.
-  record_->text =
-      "[center]" + platform::fill_number(platform::tr("RECORD: %d"), best) + "[/center]";
+  const char* line = platform::tr("RECORD: %d");
+  record_->text = "[center]" + platform::fill_number(line, best) + "[/center]";
   record_->set_visible(true);
   new_record_->set_visible(global_.record_in_run);
 }

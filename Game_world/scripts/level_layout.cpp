@@ -113,6 +113,10 @@ Level::Level(std::string resource_path, platform::Platform& platform, Global& gl
   gui_anim_ = &add<platform::Animator>("GUI_Anim");
   // It starts the panels' animations just after the screen pause has begun.
   gui_anim_->pause_mode = platform::PauseMode::Always;
+  // The pause panel takes input again once out of view, so it is as it was when it drops.
+  gui_anim_->finished.connect([this](const std::string& name) {
+    if (name == "pullup") take_panel_input(true);
+  });
   feedback_anim_ = &add<platform::Animator>("FeedbackAnim");
   miss_sound_ = &add<platform::SoundPlayer>("MissSound", kMissSound);
   lay_out(platform.viewport());
