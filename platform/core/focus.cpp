@@ -10,8 +10,8 @@ namespace {
 constexpr double kAcrossWeight = 2;
 // The ring at one window pixel per unit: a gap, then a dark edge, the bright band and a
 // dark edge again. Each is a whole number of pixels at every scale, so both edges match.
-constexpr double kRingGapPx = 3;
-constexpr double kRingEdgePx = 2;
+constexpr double kRingGapPx = 2;
+constexpr double kRingEdgePx = 1;
 constexpr double kRingBandPx = 3;
 
 struct Span {
