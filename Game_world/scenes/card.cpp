@@ -2,6 +2,7 @@
 
 #include "Game_world/scenes/card_timing.h"
 #include "Game_world/scripts/global.h"
+#include "platform/core/panel.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,9 @@ constexpr const char* kFlipSound = "sounds/flip.wav";
 constexpr double kDeletedScale = 0.2;
 constexpr double kFlipLift = 1.06;
 constexpr double kDeletePop = 1.08;  // a found card swells a touch before it shrinks away
+constexpr const char* kMissTint = "MissTint";
+constexpr platform::Color kMissColor{236, 52, 52, 120};
+constexpr double kMissCornerPx = 12;  // as the back's own rounding
 
 // A flip squeezes the card to an edge and opens it again; the face changes at the edge,
 // and the last key leaves the face shown (turn over) or hidden (turn back) for good.
@@ -41,6 +45,25 @@ Animation flip(bool show_face) {
                                    Property::Visible,
                                    Interpolation::Discrete,
                                    {Keyframe{0, from}, Keyframe{kHalf, 1 - from}}});
+  // A flip that cuts a "miss" short takes its veil away with it.
+  animation.tracks.push_back(
+      Track{kMissTint, Property::Visible, Interpolation::Discrete, {Keyframe{0, 0}}});
+  return animation;
+}
+
+// The veil comes at once, holds a moment and fades; the card itself does not move, so the
+// faces stay readable for the player to remember.
+Animation flush_red() {
+  constexpr Micros kEnd = timing::kMissAnimMicros;
+  Animation animation;
+  animation.length = kEnd;
+  animation.tracks.push_back(Track{
+      kMissTint, Property::Visible, Interpolation::Discrete, {Keyframe{0, 1}, Keyframe{kEnd, 0}}});
+  animation.tracks.push_back(
+      Track{kMissTint,
+            Property::Alpha,
+            Interpolation::Linear,
+            {Keyframe{0, 0}, Keyframe{kEnd / 6, 1}, Keyframe{kEnd / 2, 1}, Keyframe{kEnd, 0}}});
   return animation;
 }
 
@@ -78,10 +101,17 @@ Card::Card(std::string name, const Global& global) : Element(std::move(name)), g
   obverse_ = &add<platform::Image>("Obverse", platform::Vec2{kCardWidthPx, kCardHeightPx});
   obverse_->position = corner;
   obverse_->set_visible(false);
+  auto& veil =
+      add<platform::Panel>(kMissTint, platform::Vec2{kCardWidthPx, kCardHeightPx}, kMissColor);
+  veil.position = corner;
+  veil.corner_radius = kMissCornerPx;
+  veil.filter = platform::InputFilter::Ignore;
+  veil.set_visible(false);
   animator_ = &add<platform::Animator>("Animator");
   animator_->add_animation(kTurnOver, flip(true));
   animator_->add_animation(kTurnBack, flip(false));
   animator_->add_animation(kDelete, shrink_away());
+  animator_->add_animation(kMiss, flush_red());
   flip_sound_ = &add<platform::SoundPlayer>("FlipSound", kFlipSound);
 
   button_->released.connect([this] { on_released(); });

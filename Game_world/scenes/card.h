@@ -4,7 +4,8 @@
 //   card            the card itself; its position is the card's centre
 //   ├ Button        the back, 136×204, the card's only input
 //   ├ Obverse       the face image, hidden until turned over
-//   ├ Animator      "turn_over", "turn_back", "delete"
+//   ├ MissTint      a red veil over the face, shown only while "miss" plays
+//   ├ Animator      "turn_over", "turn_back", "delete", "miss"
 //   └ FlipSound     heard on every turn over while audio is on
 //
 // The card knows nothing of pairs, time or its level. When a "turn_over" runs to its end
@@ -30,6 +31,8 @@ inline constexpr double kCardHeightPx = 204;
 inline constexpr const char* kTurnOver = "turn_over";
 inline constexpr const char* kTurnBack = "turn_back";
 inline constexpr const char* kDelete = "delete";
+/// A short red flush over the face: the sign of a wrong pair, played by the level.
+inline constexpr const char* kMiss = "miss";
 
 class Card : public platform::Element {
  public:

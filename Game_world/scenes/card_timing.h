@@ -7,5 +7,6 @@ namespace game::timing {
 
 inline constexpr platform::Micros kFlipMicros = 250'000;        // "turn_over" and "turn_back"
 inline constexpr platform::Micros kDeleteAnimMicros = 300'000;  // a found card shrinking away
+inline constexpr platform::Micros kMissAnimMicros = 450'000;    // the red flush of a wrong pair
 
 }  // namespace game::timing

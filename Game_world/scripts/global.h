@@ -16,6 +16,7 @@ struct Global {
   int player_score = 0;          // boards cleared in the run in progress
   Records records;               // as last loaded from the high-score file by a level screen
   std::string audio = kAudioOn;  // compared as exact text: only "audio: on" is heard
+  bool record_in_run = false;    // a board clear of the run in progress beat its record
 };
 
 /// The "global" member of a state line.

@@ -30,6 +30,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/screen_manager.h"
 #include "platform/core/signal.h"
+#include "platform/core/sound_player.h"
 #include "platform/core/timer.h"
 
 namespace game {
@@ -114,11 +115,15 @@ class Level : public platform::Screen {
 
   void deal();
   void check();
+  /// A wrong pair: both cards flush red, and a soft sound while audio is on.
+  void show_miss();
 
   void on_delete_timeout();
   void on_turn_back_timeout();
 
   void countdown_tick();
+  /// The label's and the bar's colours for the count as it stands and whether it is frozen.
+  void show_countdown_look();
   void board_clear();
   void on_retry();
   void on_main_menu();
@@ -126,6 +131,8 @@ class Level : public platform::Screen {
   void trace(const char* text, int value);
   /// The run's score as both panels' Score_pause show it.
   std::string panel_score_text() const;
+  /// The game-over panel's record lines, on a level that keeps a record.
+  void show_record();
 
   void on_pause();
   void on_resume();
@@ -134,6 +141,9 @@ class Level : public platform::Screen {
   void on_freeze_timeout();
   /// The power-ups answer only while the screen runs, never under a panel.
   void set_power_ups_enabled(bool enabled);
+  /// Whether the pause panel and its Resume take the pointer and the focus: not while the
+  /// panel leaves.
+  void take_panel_input(bool take);
 
   Global& global_;
   std::string config_name_;
@@ -156,6 +166,8 @@ class Level : public platform::Screen {
   platform::Button* eye_spy_ = nullptr;
   platform::Panel* game_over_ = nullptr;
   platform::Label* game_over_score_ = nullptr;
+  platform::Label* record_ = nullptr;      // the difficulty's best, on a level that keeps one
+  platform::Label* new_record_ = nullptr;  // shown when this run set it
   platform::Button* retry_ = nullptr;
   platform::Button* main_menu_ = nullptr;
   platform::Timer* countdown_timer_ = nullptr;
@@ -165,6 +177,7 @@ class Level : public platform::Screen {
   platform::Timer* freeze_ = nullptr;
   platform::Animator* gui_anim_ = nullptr;
   platform::Animator* feedback_anim_ = nullptr;
+  platform::SoundPlayer* miss_sound_ = nullptr;
 };
 
 /// Registers a level screen at `path`; `config_name` is the level's name in state lines.

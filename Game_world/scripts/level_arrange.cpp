@@ -142,6 +142,7 @@ void Level::lay_out(Vec2 window) {
   time_bar_->size = {layout.time_bar.w, layout.time_bar.h};
   fit(*feed_back_, layout.feed_back);
   feed_back_->text_size_px = layout.feed_back_text_px;
+  feed_back_->backing_margin = layout.feed_back_margin_px;
   fit(*pause_button_, layout.pause);
   platform::Button* const power_ups[] = {add_time_, time_freeze_, eye_spy_};
   for (std::size_t i = 0; i < layout.power_ups.size(); ++i) {

@@ -1,5 +1,7 @@
 // The countdown and the two ends of a board: cleared in time (a point, then a fresh load
 // of this screen) or out of time (the game-over panel, and the run is over).
+#include <algorithm>
+
 #include "Game_world/scenes/card.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/level_look.h"
@@ -44,7 +46,17 @@ void Level::countdown_tick() {
     countdown_timer_->stop();
   }
   time_bar_->value = countdown_seconds_left;
-  count_down_->color = time_bar_->warning_shown() ? look::kWarningText : look::kText;
+  show_countdown_look();
+}
+
+// Ice while a freeze holds the count, whatever it stands at; else red for the last seconds.
+void Level::show_countdown_look() {
+  const bool frozen = freeze_->running();
+  time_bar_->fill = frozen ? look::kFrozenBar : look::kBarFill;
+  time_bar_->warning = frozen ? look::kFrozenBar : look::kBarWarning;
+  count_down_->color = frozen                       ? look::kFrozenText
+                       : time_bar_->warning_shown() ? look::kWarningText
+                                                    : look::kText;
 }
 
 void Level::set_paused(bool value) {
@@ -64,8 +76,22 @@ void Level::GameOver() {
   game_over_->set_visible(true);
   trace(kTraceGameOverScore, global_.player_score);
   game_over_score_->text = panel_score_text();
+  show_record();
   pause_button_->set_visible(false);
+  take_panel_input(true);  // "gameover" may cut "pullup" short: the panel goes out of view here
   gui_anim_->play("gameover");
+}
+
+// The best of the difficulty as the file held it at this board's start, or the run's own
+// score should that be higher because its save did not take.
+void Level::show_record() {
+  if (!config_.record_key) return;
+  const int best = std::max(global_.records[*config_.record_key], global_.player_score);
+  // TRANSLATORS: the best run of this difficulty, under the run's score at the game over.
+  const char* line = platform::tr("RECORD: %d");
+  record_->text = "[center]" + platform::fill_number(line, best) + "[/center]";
+  record_->set_visible(true);
+  new_record_->set_visible(global_.record_in_run);
 }
 
 // The screen pause belongs to the manager and outlives this screen: both ways out clear

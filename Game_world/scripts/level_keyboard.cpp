@@ -3,7 +3,8 @@
 // that button would answer a click (shown, not held by the screen pause, not disabled).
 // So Escape does nothing at the game over, and a focus lost never resumes a paused board.
 // A gamepad comes here too: its Start and east button are Escape, its unplugging a focus
-// lost. And where the focus first shows: the panel's first button, else the first card.
+// lost. And where the focus first shows on the board: the first card still in play (an
+// open panel's first button is the manager's own rule).
 #include <algorithm>
 
 #include "Game_world/scenes/card.h"
@@ -13,7 +14,8 @@ namespace game {
 namespace {
 
 bool would_answer(const platform::Button& button) {
-  return button.visible_in_tree() && button.processing() && button.answers_pointer();
+  return button.visible_in_tree() && button.processing() && button.answers_pointer() &&
+         button.input_filter() != platform::InputFilter::Ignore;
 }
 
 }  // namespace
@@ -33,8 +35,6 @@ void Level::on_focus_lost() {
 }
 
 platform::Element* Level::first_focus() {
-  if (game_over_->visible()) return retry_;
-  if (pause_panel_->visible()) return resume_;
   for (Card* card : dealt_) {
     if (std::find(cards.begin(), cards.end(), card) != cards.end()) return &card->button();
   }

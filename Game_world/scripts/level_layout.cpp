@@ -21,6 +21,7 @@ constexpr int kBackdropLayer = -1;
 constexpr int kHudLayer = 1;
 constexpr int kMenuLayer = 2;
 constexpr double kPanelCornerPx = 20;
+constexpr const char* kMissSound = "sounds/miss.wav";  // soft and low: a miss should not sting
 
 platform::Label& hud_label(platform::Element& parent, std::string name, int text_size_px) {
   return parent.add<platform::Label>(std::move(name), Vec2{}, text_size_px);
@@ -112,7 +113,12 @@ Level::Level(std::string resource_path, platform::Platform& platform, Global& gl
   gui_anim_ = &add<platform::Animator>("GUI_Anim");
   // It starts the panels' animations just after the screen pause has begun.
   gui_anim_->pause_mode = platform::PauseMode::Always;
+  // The pause panel takes input again once out of view, so it is as it was when it drops.
+  gui_anim_->finished.connect([this](const std::string& name) {
+    if (name == "pullup") take_panel_input(true);
+  });
   feedback_anim_ = &add<platform::Animator>("FeedbackAnim");
+  miss_sound_ = &add<platform::SoundPlayer>("MissSound", kMissSound);
   lay_out(platform.viewport());
   // The whole set is decoded with the screen, so no face loads in the middle of play.
   for (const std::string& face : Textures) platform.backend().preload_image(face);
@@ -146,7 +152,8 @@ void Level::build_hud() {
   time_bar_->warning = look::kBarWarning;
   time_bar_->warn_at_or_below = timing::kWarningSeconds;
   feed_back_ = &hud_label(*this, "feedBack", 36);
-  feed_back_->color = look::accent(config_.map);
+  feed_back_->color = look::streak_text(config_.map);
+  feed_back_->backing = look::kStreakPlate;
   feed_back_->alpha = 0;  // shown only while "fade" plays
   for (platform::Element* item : std::initializer_list<platform::Element*>{
            decor_.score_pill, decor_.score_caption, score_, decor_.timer_pill, count_down_,
@@ -172,9 +179,20 @@ void Level::build_menu_layer() {
 
   decor_.game_over_dim = &dim(*this, "GameOverDim");
   game_over_ = &modal_panel(*this, "GameOver", rim);
-  panel_label(*game_over_, "Title", 44, 28, 64).text =
+  // A level that keeps a record shows it under the score, and a new one under that: the
+  // lines above move up to make room. The unrecorded board keeps the pause panel's lines.
+  const bool recorded = config_.record_key.has_value();
+  panel_label(*game_over_, "Title", 44, recorded ? 18 : 28, recorded ? 60 : 64).text =
       std::string("[center]") + tr("GAME OVER") + "[/center]";
-  game_over_score_ = &panel_label(*game_over_, "Score_pause", 34, 110, 56);
+  game_over_score_ =
+      &panel_label(*game_over_, "Score_pause", 34, recorded ? 80 : 110, recorded ? 48 : 56);
+  record_ = &panel_label(*game_over_, "Record", 24, 130, 36);
+  record_->color = look::kCaption;
+  new_record_ = &panel_label(*game_over_, "NewRecord", 24, 166, 36);
+  // TRANSLATORS: on the game-over panel, when this run beat the difficulty's best.
+  new_record_->text = std::string("[center]") + tr("New record!") + "[/center]";
+  new_record_->color = look::kRecordGold;
+  for (platform::Label* line : {record_, new_record_}) line->set_visible(false);
   retry_ = &panel_button(*game_over_, "Retry", {196, 64}, {32, 220}, tr("Retry"), look::kGo);
   main_menu_ = &panel_button(*game_over_, "MainMenu", {196, 64}, {252, 220}, tr("Main menu"),
                              look::kNeutral);

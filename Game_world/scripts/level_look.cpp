@@ -1,6 +1,8 @@
 #include "Game_world/scripts/level_look.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "Game_world/scenes/card.h"
 
@@ -14,9 +16,10 @@ constexpr double kRowPx = 56;  // the top row: score, timer, pause; touch-sized
 constexpr Vec2 kScorePill{150, kRowPx};
 constexpr Vec2 kTimerPill{380, kRowPx};
 constexpr Vec2 kPauseButton{140, kRowPx};
-constexpr Vec2 kFeedBack{480, 44};
-constexpr double kFeedBackRisePx = 14;
-constexpr int kFeedBackTextPx = 36;
+constexpr double kFeedBackWidthPx = 480;
+constexpr double kFeedBackRisePx = 10;
+constexpr int kFeedBackTextPx = 34;
+constexpr int kFeedBackSmallestPx = 14;
 // Power-ups beside their labels where the column is wide, over them where it is not.
 constexpr Vec2 kWidePowerUp{176, 60};
 constexpr Vec2 kNarrowPowerUp{100, 84};
@@ -29,24 +32,37 @@ Rect board_rect(Vec2 viewport) {
           last.y - first.y + kCardHeightPx};
 }
 
-// The streak text goes under the timer where the band above the board leaves room for it
-// and its rise, else under the board.
+// The streak text's plate: a line of the font (ascender to descender, a little more than
+// the size) and its margin above and below.
+double feed_back_margin(int text_px) { return std::round(text_px * 0.2); }
+double feed_back_plate(int text_px) {
+  return std::ceil(text_px * 1.17) + 2 * feed_back_margin(text_px);
+}
+
+// The streak text goes between the timer and the mat where that band holds its plate and
+// its rise, else in the band under the mat, as large as that band allows. Either way no
+// part of it, rising or at rest, lies over the board.
 void place_feed_back(HudLayout& layout, Vec2 viewport) {
-  const double x = viewport.x / 2 - kFeedBack.x / 2;
+  const double x = viewport.x / 2 - kFeedBackWidthPx / 2;
   const double above_top = layout.timer_pill.y + layout.timer_pill.h + 4;
-  const double above_bottom = layout.board.y - kGapPx;
-  if (above_bottom - above_top >= kFeedBack.y + kFeedBackRisePx) {
-    layout.feed_back = {x, above_bottom - kFeedBack.y - kFeedBackRisePx, kFeedBack.x, kFeedBack.y};
+  const double above_bottom = layout.mat.y - kGapPx / 2;
+  const double full = feed_back_plate(kFeedBackTextPx);
+  if (above_bottom - above_top >= full + kFeedBackRisePx) {
+    layout.feed_back = {x, above_bottom - kFeedBackRisePx - full, kFeedBackWidthPx, full};
     layout.feed_back_rise_px = kFeedBackRisePx;
     layout.feed_back_text_px = kFeedBackTextPx;
+    layout.feed_back_margin_px = feed_back_margin(kFeedBackTextPx);
     return;
   }
-  const double below_top = layout.board.y + layout.board.h + kGapPx / 2;
-  const double room = viewport.y - below_top - 2;
-  const double height = std::clamp(room - 10, 24.0, kFeedBack.y);
-  layout.feed_back = {x, below_top, kFeedBack.x, height};
-  layout.feed_back_rise_px = std::clamp(room - height, 0.0, kFeedBackRisePx);
-  layout.feed_back_text_px = std::min(kFeedBackTextPx, static_cast<int>(height) - 6);
+  const double below_top = layout.mat.y + layout.mat.h + 3;
+  const double room = viewport.y - 2 - below_top;
+  int text_px = kFeedBackTextPx;
+  while (text_px > kFeedBackSmallestPx && feed_back_plate(text_px) > room) --text_px;
+  const double plate = feed_back_plate(text_px);
+  layout.feed_back = {x, below_top, kFeedBackWidthPx, plate};
+  layout.feed_back_rise_px = std::clamp(room - plate, 0.0, kFeedBackRisePx);
+  layout.feed_back_text_px = text_px;
+  layout.feed_back_margin_px = feed_back_margin(text_px);
 }
 
 void place_power_ups(HudLayout& layout, Vec2 viewport) {
@@ -72,6 +88,14 @@ Color accent(std::string_view map) {
   if (map == "ice") return {120, 204, 236, 255};
   if (map == "air") return {150, 160, 236, 255};
   return {104, 190, 96, 255};  // forest, and the unrecorded board
+}
+
+Color streak_text(std::string_view map) {
+  const Color base = accent(map);
+  const auto lift = [](std::uint8_t channel) {
+    return static_cast<std::uint8_t>(std::lround(channel + (255 - channel) * 0.5));
+  };
+  return {lift(base.r), lift(base.g), lift(base.b), 255};
 }
 
 Vec2 card_centre(Vec2 viewport, int row, int col) {

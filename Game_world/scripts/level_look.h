@@ -22,6 +22,11 @@ inline constexpr Vec2 kPanelSize{480, 320};
 /// The rim of buttons and panels: the map's own colour, so each world has its tint.
 Color accent(std::string_view map);
 
+/// The streak text's colour: the map's own, lightened so it reads on its dark plate.
+Color streak_text(std::string_view map);
+/// The plate under the streak text: dark enough that the text reads over any backdrop.
+inline constexpr Color kStreakPlate{10, 12, 24, 228};
+
 /// Where the deal's rule puts the centre of the card at (row, col).
 Vec2 card_centre(Vec2 viewport, int row, int col);
 
@@ -34,9 +39,10 @@ struct HudLayout {
   Rect timer_pill;
   Rect count_down;
   Rect time_bar;
-  Rect feed_back;            // where the streak text ends its rise
+  Rect feed_back;            // where the streak text's plate ends its rise
   double feed_back_rise_px;  // it starts this much lower
   int feed_back_text_px;
+  double feed_back_margin_px;  // round the text, inside the plate
   Rect pause;
   std::array<Rect, 3> power_ups;  // Add_time, Time_freeze, Eye_spy
   bool power_up_icon_above;       // a narrow column: icon over the label

@@ -12,6 +12,7 @@ void Level::on_pause() {
   // Pause is hidden whenever the screen is paused, so this always pauses.
   set_paused(!paused);
   platform().screens().mark_input_handled();
+  take_panel_input(true);
   pause_panel_->set_visible(true);
   pause_score_->text = panel_score_text();
   pause_button_->set_visible(false);
@@ -23,6 +24,9 @@ void Level::on_resume() {
   platform().screens().mark_input_handled();
   // A pair already taken off is no longer in `cards` and keeps its draw order.
   for (Card* card : cards) card->z = 0;
+  // It stays in view while it goes up, over a board that runs again: clicks and the focus
+  // pass it by.
+  take_panel_input(false);
   gui_anim_->play("pullup");
   pause_panel_->set_visible(false);
   pause_button_->set_visible(true);
@@ -38,11 +42,20 @@ void Level::on_time_freeze() {
   countdown_timer_->hold();
   time_freeze_->set_visible(false);
   freeze_->start();
+  show_countdown_look();
 }
 
 void Level::on_freeze_timeout() {
   // A countdown stopped in the meantime stays stopped; release only lifts the hold.
   countdown_timer_->release();
+  show_countdown_look();
+}
+
+void Level::take_panel_input(bool take) {
+  const platform::InputFilter filter =
+      take ? platform::InputFilter::Stop : platform::InputFilter::Ignore;
+  pause_panel_->filter = filter;
+  resume_->filter = filter;
 }
 
 void Level::set_power_ups_enabled(bool enabled) {

@@ -22,6 +22,7 @@ void Level::record_test() {
   const std::string& key = *config_.record_key;
   if (global_.player_score <= global_.records[key]) return;  // an equal score is no record
   records[key] = global_.player_score;
+  global_.record_in_run = true;
   trace(kTraceNewHighscore, records[key]);
   save_score();
 }

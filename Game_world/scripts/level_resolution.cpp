@@ -41,7 +41,15 @@ void Level::check() {
   } else {
     cons_streak = 0;
     turn_back_timer_->start();
+    // The sign of a wrong pair, once: cards reporting behind the two re-run this outcome.
+    if (open_cards.size() == 2) show_miss();
   }
+}
+
+void Level::show_miss() {
+  open_cards[0]->animator().play(kMiss);
+  if (open_cards[1] != open_cards[0]) open_cards[1]->animator().play(kMiss);
+  if (global_.audio == kAudioOn) miss_sound_->play();
 }
 
 void Level::shake() {

@@ -11,6 +11,8 @@ namespace game {
 
 void Level::start() {
   trace(kTraceReadyScore, global_.player_score);
+  // Every way out of a run sets the score to 0, so a board at 0 starts a run.
+  if (global_.player_score == 0) global_.record_in_run = false;
   if (config_.record_key) load_score();
   score_->text = "[center] " + std::to_string(global_.player_score) + " [/center]";
   countdown_timer_->start();

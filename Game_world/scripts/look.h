@@ -23,6 +23,9 @@ inline constexpr Color kMat{8, 10, 20, 150};               // under the cards
 inline constexpr Color kBarBack{8, 10, 18, 230};
 inline constexpr Color kBarFill{96, 210, 130, 255};
 inline constexpr Color kBarWarning{240, 72, 56, 255};
+inline constexpr Color kRecordGold{232, 196, 110, 255};  // a new record
+inline constexpr Color kFrozenText{168, 228, 255, 255};  // the countdown held by a freeze
+inline constexpr Color kFrozenBar{132, 210, 250, 255};
 inline constexpr Color kGo{46, 164, 98, 255};       // the button that carries play on
 inline constexpr Color kNeutral{66, 76, 108, 255};  // the button that leaves
 inline constexpr Color kCardShadow{0, 0, 0, 110};

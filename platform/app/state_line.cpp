@@ -34,6 +34,9 @@ Json build_state_line(Platform& platform, const std::function<void(Json&)>& desc
   line["time"] = micros_to_seconds(platform.now());
   line["viewport"] = {platform.viewport().x, platform.viewport().y};
   line["paused"] = platform.screens().paused();
+  // The highlight as the player sees it: nothing while its ring is not drawn.
+  const Element* focus = platform.screens().focus_shown();
+  line["focus"] = focus != nullptr ? Json(focus->path()) : Json(nullptr);
   if (describe_program) describe_program(line);
   Json elements = Json::object();
   if (screen != nullptr) {

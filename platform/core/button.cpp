@@ -39,6 +39,8 @@ void Button::on_pointer(PointerEvent& event) {
   released.emit();
 }
 
+double Button::rounding() const { return kCornerRadiusPx; }
+
 void Button::draw(DrawList& out, const Transform& at) const {
   const Rect rect = at.apply(local_rect());
   const double radius = kCornerRadiusPx * std::min(at.scale.x, at.scale.y);

@@ -32,6 +32,8 @@ class Button : public Element {
   Rect local_rect() const override { return {0, 0, size.x, size.y}; }
   void on_pointer(PointerEvent& event) override;
   bool answers_pointer() const override { return !disabled; }
+  /// A plain button's corners; a picture is expected to round its own the same.
+  double rounding() const override;
   void draw(DrawList& out, const Transform& at) const override;
   std::string_view kind() const override { return "button"; }
   void describe(Json& out) const override;

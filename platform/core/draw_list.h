@@ -12,6 +12,7 @@ struct DrawRect {
   Rect rect;
   Color color;
   double corner_radius = 0;
+  double stroke = 0;  // a band this wide just inside the edge, the middle left as it was; 0: filled
   friend bool operator==(const DrawRect&, const DrawRect&) = default;
 };
 
@@ -31,6 +32,10 @@ struct DrawText {
   int size_px = 24;
   Color color;
   TextAlign align = TextAlign::Left;
+  // A rounded plate under the text, sized to it as drawn, so the text reads on any
+  // picture; none while transparent. Its margin and corner are pixels, like size_px.
+  Color backing{0, 0, 0, 0};
+  double backing_margin = 0;
   friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 

@@ -138,6 +138,9 @@ class Element {
   /// True when a release here would do something: what the hover highlight and the
   /// keyboard focus go to. A panel takes the pointer only to shield what lies below.
   virtual bool answers_pointer() const { return false; }
+  /// The radius of the corners of what it draws, in its own units; the focus ring keeps
+  /// the same rounding a little outside it.
+  virtual double rounding() const { return 0; }
 
   // --- Drawing and description ---
   virtual void draw(DrawList& out, const Transform& at) const {

@@ -15,9 +15,13 @@ void Label::draw(DrawList& out, const Transform& at) const {
   Markup markup = parse_markup(text);
   if (markup.plain.empty()) return;
   const int size_px = std::max(1, static_cast<int>(std::lround(text_size_px * at.scale.y)));
-  out.commands.emplace_back(DrawText{std::move(markup.plain), at.apply(Rect{0, 0, size.x, size.y}),
-                                     size_px, faded(color, at.alpha),
-                                     markup.centred ? TextAlign::Centre : TextAlign::Left});
+  DrawText drawn{std::move(markup.plain), at.apply(Rect{0, 0, size.x, size.y}), size_px,
+                 faded(color, at.alpha), markup.centred ? TextAlign::Centre : TextAlign::Left};
+  if (backing.a > 0) {
+    drawn.backing = faded(backing, at.alpha);
+    drawn.backing_margin = backing_margin * at.scale.y;
+  }
+  out.commands.push_back(std::move(drawn));
 }
 
 void Label::describe(Json& out) const {

@@ -16,6 +16,10 @@ class Label : public Element {
   Vec2 size;
   int text_size_px;
   Color color{255, 255, 255, 255};
+  /// A rounded plate under the text, as wide as the text is drawn and `backing_margin` more
+  /// all round, so it reads on any picture; none while transparent.
+  Color backing{0, 0, 0, 0};
+  double backing_margin = 0;
 
   void draw(DrawList& out, const Transform& at) const override;
   std::string_view kind() const override { return "label"; }

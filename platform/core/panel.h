@@ -18,6 +18,7 @@ class Panel : public Element {
 
   InputFilter input_filter() const override { return filter; }
   Rect local_rect() const override { return {0, 0, size.x, size.y}; }
+  double rounding() const override { return corner_radius; }
   void draw(DrawList& out, const Transform& at) const override;
   std::string_view kind() const override { return "panel"; }
 };

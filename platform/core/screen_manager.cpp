@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/core/diagnostics.h"
 #include "platform/core/focus.h"
@@ -44,6 +46,29 @@ bool is_focusable(const Element& element) {
          element.visible_in_tree() && element.processing() && rect.w > 0 && rect.h > 0;
 }
 
+bool inside(const Element* element, const Element* panel) {
+  if (panel == nullptr) return true;
+  for (const Element* node = element; node != nullptr; node = node->parent()) {
+    if (node == panel) return true;
+  }
+  return false;
+}
+
+// The first element of the subtree, in tree order, that can take the focus.
+Element* first_focusable(Element& node) {
+  if (is_focusable(node)) return &node;
+  for (const auto& child : node.children()) {
+    if (Element* found = first_focusable(*child)) return found;
+  }
+  return nullptr;
+}
+
+// A panel: it takes the pointer without answering it, shielding what lies below.
+bool is_open_panel(const Element& element) {
+  return element.input_filter() == InputFilter::Stop && !element.answers_pointer() &&
+         element.visible_in_tree() && element.processing();
+}
+
 }  // namespace
 
 void ScreenManager::register_screen(std::string path, Factory factory) {
@@ -79,7 +104,7 @@ bool ScreenManager::open(std::string path) {
   if (!enter("open")) return false;
   switch_to(std::move(path));
   const bool changed = apply_pending();
-  busy_ = false;
+  leave();
   return changed;
 }
 
@@ -96,6 +121,8 @@ bool ScreenManager::apply_pending() {
     }
     pressed_.clear();
     focused_ = nullptr;
+    focus_panel_ = nullptr;
+    focus_outside_ = nullptr;
     current_.reset();  // the old screen and all it owns go before the new one is made
     platform_.backend().screen_closed();
     current_ = factory->second(platform_);
@@ -111,7 +138,9 @@ bool ScreenManager::apply_pending() {
 void ScreenManager::sweep_removed() {
   removals_pending_ = false;
   std::erase_if(pressed_, inside_removed);
-  if (inside_removed(focused_)) focused_ = nullptr;
+  for (Element** held : {&focused_, &focus_panel_, &focus_outside_}) {
+    if (inside_removed(*held)) *held = nullptr;
+  }
   if (current_) current_->remove_queued_children();
   std::erase_if(overlays_, [](const std::unique_ptr<Element>& o) { return o->removal_queued(); });
   for (const auto& overlay : overlays_) overlay->remove_queued_children();
@@ -166,7 +195,7 @@ bool ScreenManager::advance(Micros dt) {
     current_->frame(dt);
     apply_pending();
   }
-  busy_ = false;
+  leave();
   return true;
 }
 
@@ -230,7 +259,12 @@ void ScreenManager::draw(DrawList& out) const {
   const std::vector<DrawKey> keys = draw_order(current_.get(), overlays_);
   hovered_ = pointer_at_ ? hover_target(keys, *pointer_at_) : nullptr;
   for (const DrawKey& key : keys) key.element->draw(out, key.element->global_transform());
-  if (focused_ != nullptr && is_focusable(*focused_)) draw_focus_ring(out, focused_->screen_rect());
+  if (const Element* ring = focus_shown()) {
+    const Vec2 scale = ring->global_transform().scale;
+    // A card squeezed in its flip keeps a ring of the view's width round what is left of it.
+    draw_focus_ring(out, ring->screen_rect(), std::max(std::abs(scale.x), std::abs(scale.y)),
+                    ring->rounding());
+  }
 }
 
 std::vector<Element*> ScreenManager::input_targets(Vec2 pos) const {
@@ -248,7 +282,7 @@ void ScreenManager::viewport_changed() {
   if (!enter("viewport_changed")) return;
   if (current_) current_->on_viewport_changed(platform_.viewport());
   apply_pending();
-  busy_ = false;
+  leave();
 }
 
 void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
@@ -256,7 +290,7 @@ void ScreenManager::pointer(PointerEvent::Phase phase, Vec2 pos) {
   // A player back on the mouse or the touch screen sees no ring on the next screen.
   if (phase == PointerEvent::Phase::Press) keys_in_use_ = false;
   dispatch_pointer(phase, pos);
-  busy_ = false;
+  leave();
 }
 
 void ScreenManager::dispatch_pointer(PointerEvent::Phase phase, Vec2 pos) {
@@ -278,29 +312,80 @@ void ScreenManager::mark_input_handled() {
   if (dispatching_ != nullptr) dispatching_->handled = true;
 }
 
-std::vector<Element*> ScreenManager::focusable() const {
+Element* ScreenManager::open_panel() const {
+  collect(scratch_);
+  Element* top = nullptr;
+  std::pair<int, int> top_order{0, 0};
+  for (Element* element : scratch_) {
+    if (!is_open_panel(*element) || first_focusable(*element) == nullptr) continue;
+    // Later in tree order draws above at the same layer and depth, as draw_order sorts.
+    const int base = &element->root() == current_.get() ? 0 : kPersistentLayerBase;
+    const std::pair<int, int> order{base + element->effective_layer(), element->effective_z()};
+    if (top == nullptr || order >= top_order) {
+      top = element;
+      top_order = order;
+    }
+  }
+  return top;
+}
+
+std::vector<Element*> ScreenManager::focusable(const Element* panel) const {
   collect(scratch_);
   std::vector<Element*> found;
   for (Element* element : scratch_) {
-    if (is_focusable(*element)) found.push_back(element);
+    if (is_focusable(*element) && inside(element, panel)) found.push_back(element);
   }
   return found;
 }
 
-void ScreenManager::move_focus(Key arrow) {
-  std::vector<Element*> candidates = focusable();
+const Element* ScreenManager::focus_shown() const {
+  if (focused_ == nullptr || !is_focusable(*focused_)) return nullptr;
+  return inside(focused_, open_panel()) ? focused_ : nullptr;
+}
+
+void ScreenManager::move_focus(Key arrow, const Element* panel) {
+  std::vector<Element*> candidates = focusable(panel);
   std::erase(candidates, focused_);
   // A focused card that has left play still marks where the player was.
-  const Vec2 from = focused_ != nullptr ? focused_->screen_rect().centre()
-                                        : focus_entry_point(platform_.viewport(), arrow);
+  const Vec2 entry = focus_entry_point(platform_.viewport(), arrow);
+  const Rect from = focused_ != nullptr ? focused_->screen_rect() : Rect{entry.x, entry.y, 0, 0};
   if (Element* next = nearest_in_direction(candidates, from, arrow)) focused_ = next;
 }
 
 bool ScreenManager::show_first_focus() {
-  Element* first = current_ ? current_->first_focus() : nullptr;
+  Element* panel = open_panel();
+  Element* first = panel != nullptr ? first_focusable(*panel)
+                   : current_       ? current_->first_focus()
+                                    : nullptr;
   if (first == nullptr || !is_focusable(*first)) return false;
+  if (panel != nullptr && focus_panel_ == nullptr && !inside(focused_, panel))
+    focus_outside_ = focused_;
+  focus_panel_ = panel;
   focused_ = first;
   return true;
+}
+
+void ScreenManager::follow_panels() {
+  Element* panel = open_panel();
+  if (panel == focus_panel_) return;
+  if (panel != nullptr) {
+    show_first_focus();
+    return;
+  }
+  // Closed: back where the player stood before it opened, if that still answers.
+  Element* back = focus_outside_;
+  focus_panel_ = nullptr;
+  focus_outside_ = nullptr;
+  if (back != nullptr && is_focusable(*back)) {
+    focused_ = back;
+  } else {
+    show_first_focus();
+  }
+}
+
+void ScreenManager::leave() {
+  if (keys_in_use_ && current_) follow_panels();
+  busy_ = false;
 }
 
 void ScreenManager::key(KeyPress press) {
@@ -308,29 +393,32 @@ void ScreenManager::key(KeyPress press) {
   const bool taken = current_ && current_->on_key(press);
   apply_pending();
   const bool steers = is_arrow(press.key) || press.key == Key::Return || press.key == Key::Space;
-  if (steers && !press.alt) keys_in_use_ = true;
+  if ((steers || press.key == Key::Escape) && !press.alt) keys_in_use_ = true;
+  Element* panel = open_panel();
   // Without a ring on screen a press would move or press something the player cannot see;
-  // a focus stranded under a panel still marks the way for an arrow, but not for Enter.
-  const bool unseen = focused_ == nullptr || (!is_arrow(press.key) && !is_focusable(*focused_));
+  // a focus stranded where a card left play still marks the way for an arrow, but not for
+  // Enter, and one left outside an open panel marks nothing.
+  const bool unseen = focused_ == nullptr || !inside(focused_, panel) ||
+                      (!is_arrow(press.key) && !is_focusable(*focused_));
   // Nothing more when the screen kept it, or for a key with Alt, which moves or presses
   // nothing; and the first press only shows where the player stands.
   const bool done = taken || press.alt || (steers && unseen && show_first_focus());
   if (!done && is_arrow(press.key)) {
-    move_focus(press.key);
+    move_focus(press.key, panel);
   } else if (!done && (press.key == Key::Return || press.key == Key::Space) &&
              focused_ != nullptr && is_focusable(*focused_)) {
     const Vec2 centre = focused_->screen_rect().centre();
     dispatch_pointer(PointerEvent::Phase::Press, centre);
     dispatch_pointer(PointerEvent::Phase::Release, centre);
   }
-  busy_ = false;
+  leave();
 }
 
 void ScreenManager::focus_lost() {
   if (!enter("focus_lost")) return;
   if (current_) current_->on_focus_lost();
   apply_pending();
-  busy_ = false;
+  leave();
 }
 
 }  // namespace platform

@@ -61,8 +61,13 @@ class ScreenManager {
 
   /// A key press. The screen's on_key sees it first; then the arrows move the focus, and
   /// Enter or Space press and release the pointer at the focused element's centre. While
-  /// nothing holds the focus, the first of them only shows it, on the screen's first_focus().
-  /// Like pointer(), refused inside a handler.
+  /// the focus is not shown, the first of them only shows it, on the first element of the
+  /// open panel, else on the screen's first_focus(). Like pointer(), refused inside a handler.
+  ///
+  /// A panel that takes the pointer and holds something that answers it (a pause panel, a
+  /// game over, a settings panel) is a place of its own for the focus: while it is open
+  /// the arrows keep inside it, and while keys or a pad are in use the focus goes to its
+  /// first element the moment it opens, and back where it stood when it closes.
   void key(KeyPress press);
   /// The window lost the keyboard focus or was minimised, or the gamepad in use went.
   void focus_lost();
@@ -72,6 +77,9 @@ class ScreenManager {
   const Element* hovered() const { return hovered_; }
   /// The element the arrows last moved to; it may since have become unfocusable.
   const Element* focused() const { return focused_; }
+  /// The focused element while its ring shows: it would answer a press, and no open panel
+  /// lies outside it. Nothing otherwise.
+  const Element* focus_shown() const;
 
   /// One frame of time: a switch requested between frames, then timers, animations and
   /// tweens in due order, then the per-frame step. False when refused inside a handler.
@@ -94,10 +102,19 @@ class ScreenManager {
   void sweep_removed();
   std::vector<Element*> input_targets(Vec2 pos) const;
   void dispatch_pointer(PointerEvent::Phase phase, Vec2 pos);
-  std::vector<Element*> focusable() const;
-  void move_focus(Key arrow);
-  /// Puts the focus on the screen's first_focus(); false when that cannot take it.
+  /// The topmost open panel that holds something focusable; nullptr: none is open.
+  Element* open_panel() const;
+  /// What can take the focus inside `panel`, or anywhere when it is nullptr.
+  std::vector<Element*> focusable(const Element* panel) const;
+  void move_focus(Key arrow, const Element* panel);
+  /// Puts the focus on the first element of the open panel, else on the screen's
+  /// first_focus(); false when that cannot take it.
   bool show_first_focus();
+  /// While keys or a pad are in use, moves the focus into a panel that has opened since, or
+  /// back out of one that has closed.
+  void follow_panels();
+  /// Ends an entry point: the focus follows what its handlers opened or closed.
+  void leave();
 
   Platform& platform_;
   std::map<std::string, Factory> factories_;
@@ -111,6 +128,8 @@ class ScreenManager {
   std::vector<Element*> pressed_;
   Element* focused_ = nullptr;
   bool keys_in_use_ = false;  // the player steers by keys or pad: a new screen shows the focus
+  Element* focus_panel_ = nullptr;    // the open panel the focus was last put in
+  Element* focus_outside_ = nullptr;  // where the focus stood before that panel took it
   std::optional<Vec2> pointer_at_;
   mutable const Element* hovered_ = nullptr;  // found while drawing, for the buttons to read
   mutable std::vector<Element*> scratch_;

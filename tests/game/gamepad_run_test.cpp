@@ -78,20 +78,21 @@ TEST(GamepadRun, MenuToGameOverRetryAndBackToTheMenuWithThePadAlone) {
 
   pad.press("start");
   ASSERT_TRUE(game.level().paused);
+  EXPECT_EQ(focused_path(game), "pause/Resume") << "the panel shows the ring as it opens";
   game.frames(60);
   pad.press("b");
   ASSERT_FALSE(game.level().paused);
+  game.frames(30);
+  EXPECT_EQ(game.screens().focused(), &game.card(0).button()) << "back where it stood";
 
   game.frames(31 * platform::kFrameHz);
   ASSERT_TRUE(game.element<platform::Element>("GameOver").visible());
-  pad.press("a");  // the ring was on a card under the panel: it comes up on Retry first
-  ASSERT_EQ(focused_path(game), "GameOver/Retry");
+  ASSERT_EQ(focused_path(game), "GameOver/Retry") << "the panel shows the ring as it opens";
   pad.press("a");
   ASSERT_FALSE(game.level().paused) << "Retry did not start a new run";
   EXPECT_EQ(game.global.player_score, 0);
 
   game.frames(31 * platform::kFrameHz);
-  pad.press("a");
   pad.steer_to(game.element<platform::Element>("GameOver/MainMenu"));
   pad.press("a");
   ASSERT_EQ(game.screen().resource_path(), game::kMainMenuPath);

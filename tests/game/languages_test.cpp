@@ -140,6 +140,14 @@ class LanguagesTest : public ::testing::Test {
     game.frames(test_support::frames_for(31 * platform::kMicrosPerSecond));
     ASSERT_TRUE(game.level().paused) << "the countdown should have ended the run";
     check_frame(game, "game_over", true);
+
+    // A level that keeps a record, at the end of a run that set one: both record lines.
+    game.release("GameOver/MainMenu");
+    game.open("Game_world/scenes/Easy/easy_forest");
+    game.clear_board();
+    game.frames(test_support::frames_for(31 * platform::kMicrosPerSecond));
+    ASSERT_TRUE(game.element<platform::Element>("GameOver/NewRecord").visible());
+    check_frame(game, "game_over_record", true);
   }
 
   void check_every_screen(const std::string& language) {

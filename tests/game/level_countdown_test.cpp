@@ -2,6 +2,11 @@
 // frame in which the last pair and the last tick meet.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level_timing.h"
 #include "platform/core/label.h"
 #include "platform/core/progress_bar.h"
@@ -118,5 +123,62 @@ INSTANTIATE_TEST_SUITE_P(
         LastPairCase{"pair_leaves_just_before_the_last_tick_in_one_long_frame", 1757, true, false},
         LastPairCase{"pair_leaves_a_frame_before_the_last_tick", 1757, false, true}),
     [](const testing::TestParamInfo<LastPairCase>& info) { return info.param.name; });
+
+// The game-over panel beside the score: the difficulty's best, and a line when this run set
+// it; the unrecorded board shows neither. The score's own line keeps its text.
+TEST(GameOverRecordTest, ThePanelShowsTheBestAndWhetherThisRunSetIt) {
+  struct Case {
+    const char* what;
+    const char* level;
+    int record_before;   // easy's record in the file when the run starts; -1: no file
+    int boards;          // cleared in the run
+    const char* record;  // the Record line, or nothing when it is not shown
+    bool new_record;
+  };
+  const std::vector<Case> cases = {
+      {"a first record", "easy_forest", -1, 1, "[center]RECORD: 1[/center]", true},
+      {"beaten", "easy_lava", 1, 2, "[center]RECORD: 2[/center]", true},
+      {"only equalled", "easy_air", 2, 2, "[center]RECORD: 2[/center]", false},
+      {"short of it", "easy_forest", 3, 1, "[center]RECORD: 3[/center]", false},
+      {"no board cleared", "easy_water", 3, 0, "[center]RECORD: 3[/center]", false},
+      {"another difficulty's record", "medium_ice", 5, 1, "[center]RECORD: 1[/center]", true},
+      {"the unrecorded board", "main", -1, 1, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameHarness game(3, test_support::level_config(c.level));
+    if (c.record_before >= 0) {
+      std::ofstream(game.data_dir() / "highscore.json")
+          << game::records_text({c.record_before, 0, 0});
+      game.restart();  // the start reads the file
+    }
+    for (int board = 0; board < c.boards; ++board) game.clear_board();
+    game.frames((game.level().countdown_seconds_left + 1) * kSecond);
+    ASSERT_TRUE(game.element<platform::Element>("GameOver").visible());
+    EXPECT_EQ(game.element<platform::Label>("GameOver/Score_pause").text,
+              "[center]SCORE: " + std::to_string(c.boards) + " [/center]");
+    const auto& record = game.element<platform::Label>("GameOver/Record");
+    EXPECT_EQ(record.visible(), c.record != nullptr);
+    if (c.record != nullptr) {
+      EXPECT_EQ(record.text, c.record);
+    }
+    EXPECT_EQ(game.element<platform::Label>("GameOver/NewRecord").visible(), c.new_record);
+    EXPECT_EQ(game.element<platform::Label>("GameOver/NewRecord").text,
+              "[center]New record![/center]");
+  }
+}
+
+// The run that set a record is over at Retry: the next one has set none yet.
+TEST(GameOverRecordTest, ANewRunHasSetNoRecordYet) {
+  GameHarness game(3, test_support::level_config("easy_forest"));
+  game.clear_board();
+  game.frames(31 * kSecond);
+  ASSERT_TRUE(game.element<platform::Label>("GameOver/NewRecord").visible());
+  game.release("GameOver/Retry");
+  game.frames(31 * kSecond);
+  ASSERT_TRUE(game.element<platform::Element>("GameOver").visible());
+  EXPECT_EQ(game.element<platform::Label>("GameOver/Record").text, "[center]RECORD: 1[/center]");
+  EXPECT_FALSE(game.element<platform::Label>("GameOver/NewRecord").visible());
+}
 
 }  // namespace

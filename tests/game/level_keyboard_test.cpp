@@ -155,6 +155,46 @@ TEST(LevelKeyboard, TheFirstKeyShowsTheRingWhereThePlayerExpectsItAndDoesNothing
   }
 }
 
+std::string shown_focus(GameHarness& game) {
+  const platform::Element* shown = game.screens().focus_shown();
+  return shown != nullptr ? shown->path() : "";
+}
+
+TEST(LevelKeyboard, APanelThatOpensWhileKeysAreInUseShowsTheRingOnItsFirstButtonAtOnce) {
+  GameHarness game(test_support::WholeGame{}, 7);
+  game.open("Game_world/scripts/main");
+  for (const char* name : {"Right", "Right", "Right", "Right", "Down"}) key(game, name);
+  ASSERT_EQ(shown_focus(game), "card:7/Button");
+
+  key(game, "Escape");
+  EXPECT_EQ(shown_focus(game), "pause/Resume");
+  game.frames(60);
+  key(game, "Return");
+  game.frames(30);  // the panel goes up; the board is played again
+  EXPECT_FALSE(game.level().paused);
+  EXPECT_EQ(shown_focus(game), "card:7/Button") << "back on the card the player left";
+
+  game.frames(31 * platform::kFrameHz);
+  ASSERT_TRUE(game.element<platform::Element>("GameOver").visible());
+  EXPECT_EQ(shown_focus(game), "GameOver/Retry");
+  key(game, "Right");
+  key(game, "Return");
+  EXPECT_EQ(game.screen().resource_path(), game::kMainMenuPath) << "Right then Enter: MainMenu";
+}
+
+TEST(LevelKeyboard, EscapeWhileThePausePanelGoesUpPausesAgain) {
+  GameHarness game;
+  key(game, "Escape");
+  game.frames(60);
+  key(game, "Escape");
+  game.frames(5);  // "pullup" has the panel in view still
+  ASSERT_TRUE(game.element<platform::Element>("pause").visible());
+  EXPECT_NE(shown_focus(game), "pause/Resume") << "a leaving panel takes no focus";
+  key(game, "Escape");
+  EXPECT_TRUE(game.level().paused);
+  EXPECT_EQ(shown_focus(game), "pause/Resume");
+}
+
 TEST(LevelKeyboard, TheFirstKeyOnTheMenuShowsTheRingOnPlay) {
   GameHarness game(test_support::WholeGame{});
   game.open(game::kMainMenuPath);

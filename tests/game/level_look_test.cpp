@@ -70,6 +70,10 @@ TEST(LevelLook, TheHudFitsAroundTheBoardAtEverySize) {
       const auto& [name, rect] = hud[i];
       EXPECT_TRUE(inside(rect, view)) << name;
       for (const Rect& card : cards) EXPECT_FALSE(overlap(rect, card)) << name;
+      // The streak text keeps off the mat under the cards too, rising or at rest.
+      if (name.starts_with("feedBack")) {
+        EXPECT_FALSE(overlap(rect, layout.mat)) << name;
+      }
       for (std::size_t j = i + 1; j < hud.size(); ++j) {
         if (name.starts_with("feedBack") && hud[j].first.starts_with("feedBack")) continue;
         EXPECT_FALSE(overlap(rect, hud[j].second)) << name << " and " << hud[j].first;
@@ -80,7 +84,7 @@ TEST(LevelLook, TheHudFitsAroundTheBoardAtEverySize) {
       EXPECT_GE(button.w, 64);
     }
     EXPECT_TRUE(inside(layout.panel, view));
-    EXPECT_GE(layout.feed_back.h - 4, layout.feed_back_text_px);
+    EXPECT_GE(layout.feed_back.h - 2 * layout.feed_back_margin_px, layout.feed_back_text_px);
   }
 }
 

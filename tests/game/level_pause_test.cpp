@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Game_world/scripts/level_look.h"
@@ -156,6 +157,65 @@ TEST(LevelPauseTest, APauseDuringAFreezeNeitherEndsNorEatsIt) {
   EXPECT_FALSE(countdown(game).held());
   game.frames(kSecond / 2);
   EXPECT_EQ(game.level().countdown_seconds_left, 29);
+}
+
+// What the frame shows of the countdown: the label's colour and the bar's fill.
+struct CountdownLook {
+  platform::Color label;
+  platform::Color bar;
+  friend bool operator==(const CountdownLook&, const CountdownLook&) = default;
+};
+
+CountdownLook countdown_look(GameHarness& game) {
+  platform::DrawList frame;
+  game.screens().draw(frame);
+  const platform::Rect bar =
+      game.element<platform::ProgressBar>("TimeBar").global_transform().apply(
+          platform::Rect{0, 0, 1, 1});
+  CountdownLook look{};
+  for (const platform::DrawCommand& command : frame.commands) {
+    if (const auto* text = std::get_if<platform::DrawText>(&command);
+        text != nullptr && text->text.find("TIME:") != std::string::npos) {
+      look.label = text->color;
+    }
+    // The fill is the bar's second rect: it starts at the bar's corner, after its back.
+    if (const auto* rect = std::get_if<platform::DrawRect>(&command);
+        rect != nullptr && rect->rect.x == bar.x && rect->rect.y == bar.y) {
+      look.bar = rect->color;
+    }
+  }
+  return look;
+}
+
+TEST(LevelPauseTest, ACountdownHeldByAFreezeLooksFrozenForAsLongAsItsTimerRuns) {
+  using namespace game::look;
+  const CountdownLook frozen{kFrozenText, kFrozenBar};
+  const CountdownLook running{kText, kBarFill};
+  const CountdownLook last_seconds{kWarningText, kBarWarning};
+  GameHarness game;
+  game.frames(kSecond + 30);  // past the first tick, which sets the label's colour
+  ASSERT_EQ(countdown_look(game), running);
+  game.release("Time_freeze");
+  EXPECT_EQ(countdown_look(game), frozen) << "at once";
+  game.frames(kSecond);
+  game.release("Pause");
+  game.frames(10 * kSecond);
+  EXPECT_EQ(countdown_look(game), frozen) << "under the pause panel, the freeze still to run";
+  game.release("pause/Resume");
+  game.frames(4 * kSecond - 1);
+  EXPECT_EQ(countdown_look(game), frozen);
+  game.frames(1);
+  EXPECT_EQ(countdown_look(game), running) << "the freeze has ended";
+
+  // In the last seconds the freeze's ice wins over the warning red, and gives it back.
+  GameHarness late;
+  late.level().countdown_seconds_left = 6;
+  late.frames(kSecond);
+  ASSERT_EQ(countdown_look(late), last_seconds);
+  late.release("Time_freeze");
+  EXPECT_EQ(countdown_look(late), frozen);
+  late.frames(5 * kSecond);
+  EXPECT_EQ(countdown_look(late), last_seconds);
 }
 
 TEST(LevelPauseTest, ABoardClearedDuringAFreezeDealsANormalBoard) {

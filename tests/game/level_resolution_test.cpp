@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <variant>
+#include <vector>
 
 #include "Game_world/scripts/level_timing.h"
 #include "platform/core/label.h"
@@ -45,6 +47,8 @@ struct ResolutionCase {
   bool cleared = false;  // when set, the board has reloaded and the checks below are skipped
   int streak = 0;
   std::vector<Role> taken_off;
+  int miss_sounds = 0;  // the wrong pair's sound, once per resolution that misses
+  int flushes = 0;      // cards shown red for it
 };
 
 void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
@@ -109,6 +113,10 @@ TEST_P(ResolutionTest, Plays) {
     turn_overs += event.starts_with("anim card:") && event.ends_with("/Animator turn_over");
   }
   EXPECT_EQ(turn_overs, expected.turn_overs);
+  EXPECT_EQ(game.count_events("sound MissSound"), expected.miss_sounds);
+  int flushes = 0;
+  for (const std::string& event : game.events()) flushes += event.ends_with("/Animator miss");
+  EXPECT_EQ(flushes, expected.flushes);
   if (expected.cleared) {
     EXPECT_EQ(game.global.player_score, 1);
     EXPECT_EQ(game.count_events("screen "), 2);
@@ -139,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     Board, ResolutionTest,
     testing::Values(
         ResolutionCase{"find", {flip(A1), flip(A2), settle()}, {kFound}, 1, 2, false, 1, {A1, A2}},
-        ResolutionCase{"miss", {flip(A1), flip(B1), settle()}, {}, 0, 2, false, 0, {}},
+        ResolutionCase{"miss", {flip(A1), flip(B1), settle()}, {}, 0, 2, false, 0, {}, 1, 2},
         ResolutionCase{"find_after_miss",
                        {flip(A1), flip(B1), settle(), flip(A1), flip(A2), settle()},
                        {kFound},
@@ -147,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                        4,
                        false,
                        1,
-                       {A1, A2}},
+                       {A1, A2},
+                       1,
+                       2},
         ResolutionCase{"four_finds_in_a_row",
                        {flip(A1), flip(A2), settle(), flip(B1), flip(B2), settle(), flip(C1),
                         flip(C2), settle(), flip(D1), flip(D2), settle()},
@@ -157,8 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        0,
                        {}},
-        ResolutionCase{
-            "same_card_twice_is_a_miss", {flip(A1), flip(A1), settle()}, {}, 0, 2, false, 0, {}},
+        ResolutionCase{"same_card_twice_is_a_miss",
+                       {flip(A1), flip(A1), settle()},
+                       {},
+                       0,
+                       2,
+                       false,
+                       0,
+                       {},
+                       1,
+                       1},
         // The third card reports while the pair resolves: the find counts again and the
         // third card leaves with the pair, stranding its twin.
         ResolutionCase{"third_card_after_a_find",
@@ -169,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                        false,
                        2,
                        {A1, A2, C1}},
+        // The third card's report repeats the miss, but not its sign.
         ResolutionCase{"third_card_after_a_miss",
                        {flip(A1), tap(B1), next_frame(), tap(C1), settle()},
                        {},
@@ -176,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                        3,
                        false,
                        0,
-                       {}},
+                       {},
+                       1,
+                       2},
         // Extra reports count finds three and two times: the fifth shows nothing and
         // restarts the count. Only the stranded D2 is left.
         ResolutionCase{"fifth_find_through_extra_reports",
@@ -196,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
                        4,
                        false,
                        0,
-                       {A1, A2}}),
+                       {A1, A2},
+                       1,
+                       2}),
     [](const testing::TestParamInfo<ResolutionCase>& info) { return info.param.name; });
 
 TEST(ResolutionLockTest, SecondReportLocksTheBoardUntilItsTimerFires) {
@@ -218,6 +241,49 @@ TEST(ResolutionLockTest, SecondReportLocksTheBoardUntilItsTimerFires) {
   game.frames(frames_for(game::timing::kDeleteTimerMicros));
   EXPECT_EQ(game.level().cards.size(), 6U);
   for (const game::Card* card : game.level().cards) EXPECT_TRUE(card->can_control);
+}
+
+// A wrong pair shows: both faces under a red veil for a moment, gone before they turn
+// back, and a soft sound that the audio setting silences as it does the flips.
+TEST(MissSignTest, BothCardsFlushRedAndASoundPlaysWhileAudioIsOn) {
+  for (const char* audio : {game::kAudioOn, game::kAudioOff}) {
+    GameHarness game(5);
+    game.global.audio = audio;
+    const auto pairs = game.pairs();
+    const int a = pairs[0][0];
+    const int b = pairs[1][0];
+    game.release_card(a);
+    game.frames(kFlipFrames);
+    game.release_card(b);
+    game.frames(kFlipFrames + 3);
+    const auto veils = [&game] {
+      platform::DrawList frame;
+      game.screens().draw(frame);
+      std::vector<platform::Rect> red;
+      for (const platform::DrawCommand& command : frame.commands) {
+        const auto* rect = std::get_if<platform::DrawRect>(&command);
+        if (rect != nullptr && rect->color.r > 200 && rect->color.g < 80 && rect->color.a > 0)
+          red.push_back(rect->rect);
+      }
+      return red;
+    };
+    const std::vector<platform::Rect> red = veils();
+    ASSERT_EQ(red.size(), 2U) << audio;
+    for (const int index : {a, b}) {
+      const platform::Rect card = game.card(index).button().screen_rect();
+      EXPECT_TRUE(std::any_of(red.begin(), red.end(),
+                              [&](const platform::Rect& veil) {
+                                return veil.centre().x == card.centre().x && veil.w >= card.w - 1;
+                              }))
+          << audio << ": card " << index;
+      EXPECT_EQ(game.card(index).animator().playing(), game::kMiss);
+    }
+    EXPECT_EQ(game.count_events("sound MissSound"), audio == game::kAudioOn ? 1 : 0) << audio;
+
+    game.frames(frames_for(game::timing::kMissAnimMicros));
+    EXPECT_TRUE(veils().empty()) << audio << ": the faces are clear to remember";
+    EXPECT_TRUE(game.card(a).face_up()) << "not turned back yet";
+  }
 }
 
 }  // namespace

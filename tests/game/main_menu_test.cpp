@@ -6,9 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level.h"
+#include "platform/core/key.h"
 #include "platform/core/label.h"
 #include "support/game_harness.h"
 
@@ -165,6 +169,54 @@ TEST_F(MainMenuTest, ARecordSetInALevelShowsOnTheNextVisitAndTheMenuNeverWrites)
   EXPECT_EQ(game_.global.records.hard_highscore, 2);
   EXPECT_EQ(game_.global.player_score, 0);
   EXPECT_EQ(text("highScore_easy/highScore_easy"), "[center]0[center]");
+}
+
+// The arrows go to the nearest button lying that way on screen, at the smallest window and
+// the default one alike: the difficulty selector's Right is Play, across the gap, not the
+// audio button below it.
+TEST(MainMenuFocus, ArrowsFollowTheScreensGeometry) {
+  struct Case {
+    const char* from;
+    const char* arrow;
+    const char* to;
+  };
+  const std::vector<Case> cases = {
+      {"mode", "Right", "Play"},
+      {"mode", "Down", "map"},
+      {"mode", "Up", "mode"},
+      {"mode", "Left", "mode"},
+      {"map", "Right", "Play"},
+      {"map", "Down", "settings"},
+      {"map", "Up", "mode"},
+      {"settings", "Up", "map"},
+      {"settings", "Right", "Play"},
+      {"settings", "Left", "settings"},
+      {"settings", "Down", "settings"},
+      {"Play", "Left", "settings"},
+      {"Play", "Up", "map"},
+      {"Play", "Down", "Play"},
+      {"Play", "Right", "Play"},
+  };
+  // How each start is reached from Play, where the first key shows the ring.
+  const std::map<std::string, std::vector<const char*>> routes = {
+      {"Play", {}}, {"map", {"Up"}}, {"mode", {"Up", "Up"}}, {"settings", {"Left"}}};
+  for (const platform::Vec2 size : {platform::Vec2{800, 600}, platform::Vec2{1280, 720}}) {
+    for (const Case& c : cases) {
+      GameHarness game(WholeGame{});
+      game.backend().set_viewport(size);
+      game.open(game::kMainMenuPath);
+      const auto press = [&game](const char* name) {
+        game.screens().key(*platform::parse_key_name(name));
+      };
+      press("Return");
+      for (const char* step : routes.at(c.from)) press(step);
+      ASSERT_NE(game.screens().focus_shown(), nullptr);
+      ASSERT_EQ(game.screens().focus_shown()->path(), c.from) << "the route to the start";
+      press(c.arrow);
+      EXPECT_EQ(game.screens().focus_shown()->path(), c.to)
+          << size.x << "x" << size.y << ": " << c.arrow << " from " << c.from;
+    }
+  }
 }
 
 }  // namespace

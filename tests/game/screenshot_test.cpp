@@ -278,10 +278,11 @@ TEST(Screenshots, FreshBoardAndTwoCardsUp) {
   // would pass on anything.
   EXPECT_FALSE(has_ink(fresh, "feedBack"));
 
+  // Two faces of a wrong pair, once their red flush has gone and before they turn back.
   const auto [a, b] = two_different(fresh.state);
   shots = take_shots("Game_world/scripts/main", "frames 2\nrelease card:" + std::to_string(a) +
                                                     "\nrelease card:" + std::to_string(b) +
-                                                    "\nframes 20\nshot board_two_up\n");
+                                                    "\nframes 45\nshot board_two_up\n");
   const Shot& two = shots.at("board_two_up");
   ASSERT_EQ(two.state["level"]["open_cards"], Json::array({a, b}));
   expect_cards_in_place(two);

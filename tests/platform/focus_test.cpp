@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -175,31 +176,113 @@ TEST(Focus, TheScreenSeesEveryKeyFirstAndMayKeepIt) {
   EXPECT_EQ(board.screen->focus_losses, 1);
 }
 
+// The ring's commands: the bands drawn last, each a stroke rather than a fill.
+std::vector<DrawRect> ring_of(const DrawList& out) {
+  std::vector<DrawRect> ring;
+  for (const DrawCommand& command : out.commands) {
+    if (const auto* rect = std::get_if<DrawRect>(&command); rect != nullptr && rect->stroke > 0)
+      ring.push_back(*rect);
+  }
+  return ring;
+}
+
 TEST(Focus, RingIsDrawnOverEverythingRoundTheFocusedOnly) {
   Board board;
-  const auto bars = [](const DrawList& out) {
-    int count = 0;
-    for (const DrawCommand& command : out.commands) {
-      if (const auto* rect = std::get_if<DrawRect>(&command);
-          rect != nullptr && rect->rect.h == 4) {
-        ++count;
-      }
-    }
-    return count;
-  };
-  EXPECT_EQ(bars(board.drawn()), 0);
+  EXPECT_TRUE(ring_of(board.drawn()).empty());
   board.keys({"Right"});
   const DrawList focused = board.drawn();
-  ASSERT_EQ(bars(focused), 2);  // the top and the bottom bar
-  const auto& top = std::get<DrawRect>(focused.commands[focused.commands.size() - 4]);
-  EXPECT_LT(top.rect.x, 300);
-  EXPECT_LT(top.rect.y, 250);
-  EXPECT_GT(top.rect.x + top.rect.w, 420);
+  const std::vector<DrawRect> ring = ring_of(focused);
+  ASSERT_EQ(ring.size(), 2U);  // the dark band and the bright one inside it
+  ASSERT_EQ(std::get<DrawRect>(focused.commands.back()), ring.back()) << "drawn last";
+  EXPECT_EQ(ring.back().color, kFocusRingColor);
+  EXPECT_EQ(ring.front().color, kFocusRingEdge);
+  // Outside A1 (300, 250, 120 x 80) all round, rounder than the button by as much.
+  const Rect outer = ring.front().rect;
+  EXPECT_LT(outer.x, 300);
+  EXPECT_LT(outer.y, 250);
+  EXPECT_GT(outer.x + outer.w, 420);
+  EXPECT_GT(outer.y + outer.h, 330);
+  EXPECT_DOUBLE_EQ(ring.front().corner_radius - board.buttons["A1"]->rounding(), 300 - outer.x);
 
   board.buttons["A1"]->set_visible(false);
-  EXPECT_EQ(bars(board.drawn()), 0);
+  EXPECT_TRUE(ring_of(board.drawn()).empty());
   board.keys({"Right"});
   EXPECT_EQ(board.focused(), "A2") << "the move goes on from where the hidden one stood";
+}
+
+TEST(Focus, RingGrowsWithWhatItSurrounds) {
+  struct Widths {
+    double outer_stroke;
+    double gap;
+    double radius;
+  };
+  const auto widths_at = [](double scale) {
+    Board board;
+    board.screen->scale = {scale, scale};
+    board.keys({"Right"});
+    const std::vector<DrawRect> ring = ring_of(board.drawn());
+    EXPECT_EQ(ring.size(), 2U);
+    const Rect button = board.buttons["A1"]->screen_rect();
+    const DrawRect& outer = ring.front();
+    return Widths{outer.stroke, button.x - (outer.rect.x + outer.stroke), outer.corner_radius};
+  };
+  const Widths one = widths_at(1);
+  const Widths three = widths_at(3);
+  EXPECT_GE(one.outer_stroke, 4);
+  EXPECT_GE(one.gap, 1);
+  EXPECT_DOUBLE_EQ(three.outer_stroke, 3 * one.outer_stroke);
+  EXPECT_DOUBLE_EQ(three.gap, 3 * one.gap);
+  EXPECT_DOUBLE_EQ(three.radius, 3 * one.radius);
+}
+
+// A panel over the board holding two buttons, shown and hidden as a pause panel is.
+struct PanelBoard : Board {
+  Panel* panel = nullptr;
+  PanelBoard() {
+    panel = &screen->add<Panel>("Dialog", Vec2{400, 200}, Color{});
+    panel->position = {400, 200};
+    panel->z = 10;
+    panel->set_visible(false);
+    for (const auto& [name, x] : {std::pair{"Yes", 20.0}, std::pair{"No", 220.0}}) {
+      auto& button = panel->add<Button>(name, Vec2{160, 80});
+      button.position = {x, 100};
+      button.released.connect([this, name = std::string(name)] { ++releases[name]; });
+    }
+  }
+  void show(bool shown) {
+    panel->set_visible(shown);
+    h.frames(1);
+  }
+};
+
+TEST(Focus, APanelThatOpensWhileKeysAreInUseTakesTheFocusAtOnceAndGivesItBack) {
+  PanelBoard board;
+  board.keys({"Right", "Down"});
+  ASSERT_EQ(board.focused(), "B1");
+  board.show(true);
+  EXPECT_EQ(board.focused(), "Yes") << "no key needed to see it";
+  board.keys({"Right", "Right", "Down", "Up"});
+  EXPECT_EQ(board.focused(), "No") << "the arrows keep inside the panel";
+  board.keys({"Left", "Return"});
+  EXPECT_EQ(board.releases, (std::map<std::string, int>{{"Yes", 1}}));
+  board.show(false);
+  EXPECT_EQ(board.focused(), "B1") << "back where the player stood";
+}
+
+TEST(Focus, APanelThatOpensUnderThePointerShowsTheRingOnItsFirstButtonAtTheFirstKey) {
+  for (const char* first : {"Left", "Right", "Up", "Down", "Return", "space"}) {
+    PanelBoard board;
+    board.keys({"Right", "Down"});  // the ring on B1, then the player takes the mouse
+    board.h.screens().pointer(PointerEvent::Phase::Press, {5, 5});
+    board.h.screens().pointer(PointerEvent::Phase::Release, {5, 5});
+    board.show(true);
+    EXPECT_EQ(board.focused(), "B1") << "the ring stays put for a player on the mouse";
+    EXPECT_TRUE(ring_of(board.drawn()).empty()) << "and does not show outside the open panel";
+    board.keys({first});
+    EXPECT_EQ(board.focused(), "Yes") << first;
+    EXPECT_TRUE(board.releases.empty()) << first << " pressed something unseen";
+    EXPECT_EQ(ring_of(board.drawn()).size(), 2U) << first;
+  }
 }
 
 TEST(Focus, ForgetsAnElementThatLeavesAndTheScreenItWasOn) {

@@ -29,6 +29,7 @@ TEST(ScriptedPlay, StateLineDescribesTheScreenAndItsEvents) {
   EXPECT_DOUBLE_EQ(state["time"].get<double>(), 1.0);
   EXPECT_EQ(state["viewport"], Json::array({1280, 720}));
   EXPECT_EQ(state["paused"], false);
+  EXPECT_TRUE(state["focus"].is_null()) << "no key yet: no highlight";
   EXPECT_EQ(state["test"]["count"], 1);
   EXPECT_EQ(state["test"]["ticks"], 1);
   const Json& hello = state["elements"]["Hello"];
@@ -105,9 +106,12 @@ TEST(ScriptedPlay, KeysMoveTheFocusAndReleaseWhatItHolds) {
   ASSERT_EQ(lines.size(), 2u);
   const Json first = Json::parse(lines[0]);
   EXPECT_EQ(first["test"]["count"], 1);
+  EXPECT_EQ(first["focus"], "Hello");
   EXPECT_EQ(first["events"], Json::array({"screen test/Counter", "anim Anim pulse"}));
-  EXPECT_EQ(Json::parse(lines[1])["events"], Json::array({"screen test/Counter"}))
+  const Json second = Json::parse(lines[1]);
+  EXPECT_EQ(second["events"], Json::array({"screen test/Counter"}))
       << "Up went on to Other, and space released it";
+  EXPECT_TRUE(second["focus"].is_null()) << "the fresh screen shows no highlight until a key";
 }
 
 TEST(ScriptedPlay, APadMovesTheFocusAndPressesWhatItHoldsAsTheKeysDo) {

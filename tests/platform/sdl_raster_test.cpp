@@ -107,6 +107,58 @@ TEST_F(SoftwareRaster, RoundedTranslucentRectCutsCornersAndBlendsOnce) {
   }
 }
 
+// A band: the middle and what lies beyond the rounded corners keep what was beneath, the
+// band itself blends once per pixel, and its inner edge is rounded about the same corners.
+TEST_F(SoftwareRaster, AStrokedRectPaintsOnlyItsBand) {
+  DrawList frame = black_frame();
+  frame.commands.push_back(DrawRect{{20, 10, 120, 80}, {255, 255, 255, 128}, 20, 6});
+  const PixelImage image = render(frame);
+  const Color band{128, 128, 128, 255};
+  EXPECT_TRUE(colour_near(image.at(80, 50), kBlack)) << "the middle";
+  EXPECT_TRUE(colour_near(image.at(20, 10), kBlack)) << "outside the rounded corner";
+  EXPECT_TRUE(colour_near(image.at(80, 12), band)) << "the top of the band";
+  EXPECT_TRUE(colour_near(image.at(22, 50), band)) << "its left side";
+  EXPECT_TRUE(colour_near(image.at(80, 16), kBlack)) << "just inside the band";
+  // The corner's band is as wide as the sides: on the diagonal, from the outer arc in.
+  EXPECT_TRUE(colour_near(image.at(28, 18), band));
+  EXPECT_TRUE(colour_near(image.at(34, 24), kBlack));
+  for (int y = 10; y < 90; ++y) {
+    for (int x = 20; x < 140; ++x) {
+      const Color c = image.at(x, y);
+      if (c.r != 0) {
+        ASSERT_TRUE(colour_near(c, band, 0)) << x << "," << y;
+      }
+    }
+  }
+}
+
+// A text's plate lies under it, its margin round the text as drawn, its ends round.
+TEST_F(SoftwareRaster, ABackingPlateLiesUnderTheTextSizedToIt) {
+  DrawList frame = black_frame();
+  DrawText text{"HH", {0, 30, 200, 40}, 24, {255, 255, 255, 255}, TextAlign::Centre};
+  text.backing = {0, 0, 200, 255};
+  text.backing_margin = 6;
+  frame.commands.push_back(text);
+  const PixelImage image = render(frame);
+  int left = image.width;
+  int right = -1;
+  int inked = 0;
+  for (int x = 0; x < image.width; ++x) {
+    const Color c = image.at(x, 50);
+    if (c.b >= 200 && c.g < 250) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (c.r > 200) ++inked;
+  }
+  ASSERT_GE(right, 0) << "no plate drawn: is a sans-serif font installed?";
+  EXPECT_GT(left, 40) << "sized to the text, not to its box";
+  EXPECT_LT(right, 160);
+  EXPECT_NEAR((left + right) / 2.0, 100, 3);
+  EXPECT_GT(inked, 0) << "the text on top";
+  EXPECT_TRUE(colour_near(image.at(left, 30), kBlack)) << "a round end";
+}
+
 TEST_F(SoftwareRaster, ImageIsScaledIntoItsRectWithItsAlpha) {
   DrawList frame = black_frame();
   frame.commands.push_back(DrawImage{"cards/blue.png", {10, 10, 60, 40}, 1.0});

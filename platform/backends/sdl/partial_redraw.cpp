@@ -94,7 +94,8 @@ SDL_Rect moved_end(const DrawCommand& before, const DrawCommand& after, const Fo
   const auto* old_rect = std::get_if<DrawRect>(&before);
   const auto* new_rect = std::get_if<DrawRect>(&after);
   if (old_rect == nullptr || new_rect == nullptr || old_rect->color != new_rect->color ||
-      old_rect->corner_radius != new_rect->corner_radius) {
+      old_rect->corner_radius != new_rect->corner_radius || old_rect->stroke > 0 ||
+      new_rect->stroke > 0) {
     return {};
   }
   const SDL_Rect& a = old_at.rect;

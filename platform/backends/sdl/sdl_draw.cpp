@@ -34,19 +34,68 @@ SDL_Rect pixel_rect(const Rect& rect) {
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// How far in from its side a rounded box's row starts; rows are counted from the top.
+int row_inset(int row, int height, int radius) {
+  const int from_edge = std::min(row, height - 1 - row);
+  if (from_edge >= radius) return 0;
+  const double dy = radius - from_edge - 0.5;
+  return static_cast<int>(std::lround(radius - std::sqrt(radius * radius - dy * dy)));
+}
+
 // A rounded rect as disjoint rows, so a translucent colour blends exactly once per pixel.
 std::vector<SDL_Rect> rounded_rows(const SDL_Rect& box, int radius) {
   std::vector<SDL_Rect> rows;
   rows.reserve(2 * static_cast<std::size_t>(radius) + 1);
   for (int row = 0; row < radius; ++row) {
-    const double dy = radius - row - 0.5;
-    const int inset = static_cast<int>(std::lround(radius - std::sqrt(radius * radius - dy * dy)));
+    const int inset = row_inset(row, box.h, radius);
     const int width = box.w - 2 * inset;
     rows.push_back({box.x + inset, box.y + row, width, 1});
     rows.push_back({box.x + inset, box.y + box.h - 1 - row, width, 1});
   }
   rows.push_back({box.x, box.y + radius, box.w, box.h - 2 * radius});
   return rows;
+}
+
+// The band `stroke` pixels wide just inside a rounded box's edge, its inner edge rounded
+// about the same centres, as disjoint rects: rows that agree are joined into one.
+std::vector<SDL_Rect> ring_rows(const SDL_Rect& box, int radius, int stroke) {
+  const SDL_Rect hole{box.x + stroke, box.y + stroke, box.w - 2 * stroke, box.h - 2 * stroke};
+  if (hole.w <= 0 || hole.h <= 0) return rounded_rows(box, radius);
+  const int hole_radius = std::min(std::max(0, radius - stroke), std::min(hole.w, hole.h) / 2);
+  std::vector<SDL_Rect> rects;
+  std::vector<SDL_Rect> run;  // the spans of the rows joined so far
+  const auto flush = [&] {
+    rects.insert(rects.end(), run.begin(), run.end());
+    run.clear();
+  };
+  for (int row = 0; row < box.h; ++row) {
+    const int y = box.y + row;
+    const int outer = row_inset(row, box.h, radius);
+    std::vector<SDL_Rect> spans;
+    if (y < hole.y || y >= hole.y + hole.h) {
+      spans.push_back({box.x + outer, y, box.w - 2 * outer, 1});
+    } else {
+      const int inner = row_inset(y - hole.y, hole.h, hole_radius);
+      const int left_end = hole.x + inner;
+      const int right_start = hole.x + hole.w - inner;
+      spans.push_back({box.x + outer, y, left_end - box.x - outer, 1});
+      spans.push_back({right_start, y, box.x + box.w - outer - right_start, 1});
+    }
+    std::erase_if(spans, [](const SDL_Rect& span) { return span.w <= 0; });
+    const bool same = spans.size() == run.size() &&
+                      std::equal(spans.begin(), spans.end(), run.begin(),
+                                 [](const SDL_Rect& a, const SDL_Rect& b) {
+                                   return a.x == b.x && a.w == b.w && b.y + b.h == a.y;
+                                 });
+    if (same) {
+      for (SDL_Rect& joined : run) ++joined.h;
+      continue;
+    }
+    flush();
+    run = std::move(spans);
+  }
+  flush();
+  return rects;
 }
 
 // Straight into the software renderer's surface, once SDL has drawn all it was given.
@@ -60,12 +109,15 @@ bool blend_directly(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect*
 }
 
 void fill_rect(SDL_Renderer* renderer, SDL_Surface* target, const Rect& rect, SDL_Color color,
-               double corner_radius) {
+               double corner_radius, double stroke = 0) {
   const SDL_Rect box = pixel_rect(rect);
   if (box.w == 0 || box.h == 0 || color.a == 0) return;
   const int radius =
       std::min(static_cast<int>(std::lround(corner_radius)), std::min(box.w, box.h) / 2);
-  const std::vector<SDL_Rect> rows = radius > 0 ? rounded_rows(box, radius) : std::vector{box};
+  const int band = static_cast<int>(std::lround(stroke));
+  const std::vector<SDL_Rect> rows = band > 0     ? ring_rows(box, radius, band)
+                                     : radius > 0 ? rounded_rows(box, radius)
+                                                  : std::vector{box};
   const int count = static_cast<int>(rows.size());
   if (color.a < 255 && blend_directly(renderer, target, rows.data(), count, color)) return;
   // An opaque fill is a plain fill: the software renderer's blending loop would cost as
@@ -91,7 +143,8 @@ void draw_placeholder(SDL_Renderer* renderer, SDL_Surface* target, const Rect& r
 
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawRect& command) {
   const Color& c = command.color;
-  fill_rect(renderer, caches.target, command.rect, {c.r, c.g, c.b, c.a}, command.corner_radius);
+  fill_rect(renderer, caches.target, command.rect, {c.r, c.g, c.b, c.a}, command.corner_radius,
+            command.stroke);
 }
 
 // A picture without alpha (a JPEG backdrop or face) shown whole covers what lies beneath.
@@ -172,11 +225,25 @@ SDL_Rect text_target(const DrawText& command, const TextTexture& text) {
           text.height};
 }
 
+// The plate under a text: its drawn rect with the margin all round. Its corners are round
+// only as far as keeps the text's corners on it: three margins at most.
+Rect backing_rect(const DrawText& command, const SDL_Rect& target) {
+  const double margin = command.backing_margin;
+  return {target.x - margin, target.y - margin, target.w + 2 * margin, target.h + 2 * margin};
+}
+
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawText& command) {
-  if (command.color.a == 0) return;
+  if (command.color.a == 0 && command.backing.a == 0) return;
   const TextTexture text = caches.texts.get(renderer, command);
   if (text.texture == nullptr) return;
   const SDL_Rect target = text_target(command, text);
+  if (command.backing.a > 0) {
+    const Rect plate = backing_rect(command, target);
+    const Color& c = command.backing;
+    fill_rect(renderer, caches.target, plate, {c.r, c.g, c.b, c.a},
+              std::min(plate.h / 2, 3 * command.backing_margin));
+  }
+  if (command.color.a == 0) return;
   SDL_SetTextureAlphaMod(text.texture, command.color.a);
   SDL_RenderCopy(renderer, text.texture, nullptr, &target);
 }
@@ -194,9 +261,13 @@ DrawCommand at_scale(const DrawCommand& command, double scale) {
         if constexpr (std::is_same_v<Kind, DrawText>) {
           each.box = scaled(each.box, scale);
           each.size_px = std::max(1, static_cast<int>(std::lround(each.size_px * scale)));
+          each.backing_margin *= scale;
         } else {
           each.rect = scaled(each.rect, scale);
-          if constexpr (std::is_same_v<Kind, DrawRect>) each.corner_radius *= scale;
+          if constexpr (std::is_same_v<Kind, DrawRect>) {
+            each.corner_radius *= scale;
+            each.stroke *= scale;
+          }
         }
         return each;
       },
@@ -230,10 +301,11 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
 }
 
 Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawText& command) {
-  if (command.color.a == 0) return {};
+  if (command.color.a == 0 && command.backing.a == 0) return {};
   const TextTexture text = caches.texts.get(renderer, command);
   if (text.texture == nullptr) return {};
-  return {text_target(command, text)};
+  const SDL_Rect target = text_target(command, text);
+  return {command.backing.a > 0 ? pixel_rect(backing_rect(command, target)) : target};
 }
 
 bool is_whole(double value) { return value == std::floor(value); }
@@ -242,7 +314,8 @@ bool is_whole(double value) { return value == std::floor(value); }
 // the commands before it. Empty where that is not known for sure.
 SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
   const SDL_Rect box = pixel_rect(command.rect);
-  if (command.color.a < 255 || box.w == 0 || box.h == 0) return {0, 0, 0, 0};
+  // A band leaves its middle to what lies beneath.
+  if (command.color.a < 255 || command.stroke > 0 || box.w == 0 || box.h == 0) return {0, 0, 0, 0};
   // As fill_rect rounds it: the rows between the corners are whole.
   const int radius =
       std::min(static_cast<int>(std::lround(command.corner_radius)), std::min(box.w, box.h) / 2);
