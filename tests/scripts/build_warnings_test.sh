@@ -23,7 +23,8 @@ for type in Debug Release RelWithDebInfo MinSizeRel; do
     cat "$work/said"
     exit 1
   }
-  grep -q "warning: unused variable" "$work/said" || { echo "a $type build hid the warning"; exit 1; }
+  grep -q "warning: unused variable" "$work/said" ||
+    { echo "a $type build hid the warning"; exit 1; }
 done
 for preset in release sanitize; do
   (cd "$work" && cmake --preset $preset "${quick[@]}" >/dev/null)

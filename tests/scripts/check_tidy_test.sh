@@ -10,7 +10,10 @@ trap 'rm -rf "$work"' EXIT
 tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -C "$work" -xf -
 planted=platform/core/planted_fault.cpp
 # A core header, so that the check must find the build's include folders.
-write() { printf '#include "platform/core/geometry.h"\n\nint* planted_null() { return %s; }\n' "$1" >"$work/$planted"; }
+write() {  # NULL: the planted source, its pointer returned as NULL
+  printf '#include "platform/core/geometry.h"\n\nint* planted_null() { return %s; }\n' "$1" \
+    >"$work/$planted"
+}
 
 write nullptr
 "$work/scripts/check-tidy" "$planted" >/dev/null 2>"$work/why" ||
