@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/backends/sdl/media_libraries.h"
@@ -205,6 +206,63 @@ TEST_F(PartialRedrawTest, LeavingOutWhatIsPaintedOverChangesNoPixel) {
         draw_frame(each->renderer.get(), each->caches, frame, scale, area);
       }
       EXPECT_TRUE(skipping.same_pixels(drawing_all));
+    }
+  }
+}
+
+// A command without a number in its place, or with edges past what an int holds, draws
+// what a sound one would, whole and in part: nothing where it is nowhere or far off, all
+// of the view where it covers it, and for a rounding past any size a bar as round as it
+// can be. Each is drawn over the base, then again as the bar shortens.
+TEST_F(PartialRedrawTest, ACommandFarOffOrWithoutANumberDrawsAsASoundOne) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr Color kGreen{0, 200, 0, 255};
+  const auto add = [](DrawCommand command) {
+    return [command](DrawList& f) { f.commands.push_back(command); };
+  };
+  const auto nothing = [](DrawList&) {};
+  const auto bar_rounded = [](double radius) {
+    return [radius](DrawList& f) { std::get<DrawRect>(f.commands[5]).corner_radius = radius; };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> wild;
+    std::function<void(DrawList&)> sound;
+  };
+  const Case cases[] = {
+      {"a picture at no place", add(DrawImage{"ramp.png", {kNaN, 10, 40, 40}, 1}), nothing},
+      {"a grown picture of no width", add(DrawImage{"ramp.png", {10, 10, kNaN, 40}, 1}), nothing},
+      {"a picture far past the left", add(DrawImage{"ramp.png", {-1e12, 10, 40, 40}, 1}), nothing},
+      {"a picture far below", add(DrawImage{"ramp.png", {10, 3e9, 40, 40}, 1}), nothing},
+      // 2^32 + 10: cut down to an int, that edge would come back on screen.
+      {"a rect far past the right", add(DrawRect{{4294967306.0, 10, 20, 20}, kGreen}), nothing},
+      {"a rect over everything, its edges far past an int",
+       add(DrawRect{{-3e9, -3e9, 6e9, 6e9}, kGreen}),
+       add(DrawRect{{-1, -1, 2 * kWidth + 2, 2 * kHeight + 2}, kGreen})},
+      {"a bar rounded past any size", bar_rounded(1e300), bar_rounded(5)},
+      {"a bar rounded by no number", bar_rounded(kNaN), bar_rounded(0)},
+  };
+  const auto shorten_bar = [](DrawList& f) { std::get<DrawRect>(f.commands[5]).rect.w = 137.5; };
+  for (const double scale : {1.0, 2.0}) {
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::string(each.name) + " at scale " + std::to_string(scale));
+      Target partial(root_);
+      Target whole(root_);
+      ASSERT_TRUE(partial.renderer && whole.renderer);
+      PartialRedraw redraw;
+      DrawList wild = base();
+      DrawList sound = base();
+      each.wild(wild);
+      each.sound(sound);
+      for (const bool shortened : {false, true}) {
+        if (shortened) {
+          shorten_bar(wild);
+          shorten_bar(sound);
+        }
+        redraw.draw(partial.renderer.get(), partial.caches, wild, scale);
+        draw_frame(whole.renderer.get(), whole.caches, sound, scale);
+        EXPECT_TRUE(partial.same_pixels(whole)) << (shortened ? "shortened" : "first drawn");
+      }
     }
   }
 }

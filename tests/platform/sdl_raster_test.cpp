@@ -658,6 +658,26 @@ bool write_jpeg_of(const fs::path& file, int width, int height, Color colour) {
          IMG_SaveJPG(surface.get(), file.string().c_str(), 90) == 0;
 }
 
+// The texture is `width` x `height` and `colour` in its middle.
+void expect_held(SDL_Texture* texture, int width, int height, Color colour) {
+  ASSERT_NE(texture, nullptr);
+  int held_width = 0;
+  int held_height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &held_width, &held_height);
+  EXPECT_EQ(held_width, width);
+  EXPECT_EQ(held_height, height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  ASSERT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0);
+  const std::uint32_t middle =
+      static_cast<const std::uint32_t*>(pixels)[held_height / 2 * (pitch / 4) + held_width / 2];
+  SDL_UnlockTexture(texture);
+  EXPECT_TRUE(
+      colour_near({static_cast<std::uint8_t>(middle >> 16), static_cast<std::uint8_t>(middle >> 8),
+                   static_cast<std::uint8_t>(middle), 255},
+                  colour, 4));
+}
+
 // Drawn larger than its file, a picture comes from the smallest larger copy that holds the
 // drawn size (a JPEG at the fewest eighths that do), so it is drawn at its size, not enlarged;
 // at its own size and lifted a little it stays the file it was; past the largest copy, the
@@ -690,23 +710,8 @@ TEST_F(SoftwareRaster, APictureDrawnLargerComesFromTheSmallestCopyThatHoldsIt) {
   const RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
   ASSERT_TRUE(renderer);
   const auto check = [&](ImageCache& cache, const Case& each) {
-    SDL_Texture* texture = cache.get(renderer.get(), each.path, {255, 255, 255, 255}, each.drawn);
-    ASSERT_NE(texture, nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    EXPECT_EQ(width, each.width);
-    EXPECT_EQ(height, each.height);
-    void* pixels = nullptr;
-    int pitch = 0;
-    ASSERT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0);
-    const std::uint32_t middle =
-        static_cast<const std::uint32_t*>(pixels)[height / 2 * (pitch / 4) + width / 2];
-    SDL_UnlockTexture(texture);
-    EXPECT_TRUE(colour_near(
-        {static_cast<std::uint8_t>(middle >> 16), static_cast<std::uint8_t>(middle >> 8),
-         static_cast<std::uint8_t>(middle), 255},
-        each.colour, 4));
+    expect_held(cache.get(renderer.get(), each.path, {255, 255, 255, 255}, each.drawn), each.width,
+                each.height, each.colour);
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(std::to_string(each.drawn.width) + " " + each.path);
@@ -725,6 +730,74 @@ TEST_F(SoftwareRaster, APictureDrawnLargerComesFromTheSmallestCopyThatHoldsIt) {
   check(growing, {"cards/face.JPG", {136, 204}, 408, 612, kThrice});
   growing.view_resized();
   check(growing, cases[0]);
+}
+
+// A larger copy whose header reads but whose pixels do not is told once and passed over:
+// the picture comes from the files that work at every later draw, after the screen that drew
+// it is gone too, and the damaged copy is read no more.
+TEST_F(SoftwareRaster, ADamagedCopyIsToldOnceAndThePictureComesFromOneThatWorks) {
+  constexpr Color kOwn{200, 40, 40, 255};
+  constexpr Color kThrice{40, 40, 200, 255};
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/face.JPG", 136, 204, kOwn));
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/good@2x.JPG", 272, 408, kOwn));
+  const std::string good = file_bytes(root_ / "cards/good@2x.JPG");
+  put_file(root_ / "cards/face@2x.JPG", good.substr(0, good.size() / 2));
+  struct Case {
+    const char* name;
+    bool with_thrice;
+    int width;
+    int height;
+    Color colour;
+  };
+  const Case cases[] = {
+      {"the own file serves", false, 136, 204, kOwn},
+      {"the larger copy serves", true, 204, 306, kThrice},
+  };
+  const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  const RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  ASSERT_TRUE(renderer);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    fs::remove(root_ / "cards/face@3x.JPG");
+    if (each.with_thrice) {
+      ASSERT_TRUE(write_jpeg_of(root_ / "cards/face@3x.JPG", 408, 612, kThrice));
+    }
+    test_support::CapturedDiagnostics diagnostics;
+    ImageCache cache(root_);
+    constexpr DrawnSize kOwnSize{136, 204};
+    constexpr DrawnSize kGrown{204, 306};
+    ASSERT_NE(cache.get(renderer.get(), "cards/face.JPG", {255, 255, 255, 255}, kOwnSize), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+      expect_held(cache.get(renderer.get(), "cards/face.JPG", {255, 255, 255, 255}, kGrown),
+                  each.width, each.height, each.colour);
+    }
+    cache.drop_textures();
+    expect_held(cache.get(renderer.get(), "cards/face.JPG", {255, 255, 255, 255}, kGrown),
+                each.width, each.height, each.colour);
+    const std::string told = diagnostics.take();
+    EXPECT_EQ(told.rfind("memory-run: cannot load image cards/face@2x.JPG: ", 0), 0u) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  }
+}
+
+// A file damaged after its picture was drawn: the picture held serves, and the failed remake
+// is told once, not at every frame that draws it larger.
+TEST_F(SoftwareRaster, AFileDamagedSinceItWasDrawnIsToldOnce) {
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/face.JPG", 136, 204, {200, 40, 40, 255}));
+  const SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)};
+  const RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  ASSERT_TRUE(renderer);
+  ImageCache cache(root_);
+  ASSERT_NE(cache.get(renderer.get(), "cards/face.JPG", {255, 255, 255, 255}, {136, 204}), nullptr);
+  put_file(root_ / "cards/face.JPG", "not a picture");
+  test_support::CapturedDiagnostics diagnostics;
+  for (int frame = 0; frame < 3; ++frame) {
+    expect_held(cache.get(renderer.get(), "cards/face.JPG", {255, 255, 255, 255}, {204, 306}), 136,
+                204, {200, 40, 40, 255});
+  }
+  const std::string told = diagnostics.take();
+  EXPECT_EQ(told.rfind("memory-run: cannot load image cards/face.JPG: ", 0), 0u) << told;
+  EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 }
 
 // Drawn larger than held, a picture is sampled from each pixel's own centre: the corners

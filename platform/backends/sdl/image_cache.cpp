@@ -58,6 +58,10 @@ OpaqueRows opaque_band(int width, int height, const PixelRows& rows) {
   return best;
 }
 
+void tell_failed(const std::string& file, const std::string& why) {
+  platform::warn(platform::formatted("cannot load image %s: %s", file.c_str(), why.c_str()));
+}
+
 }  // namespace
 
 OpaqueRows ImageCache::opaque_rows(const std::string& path, Color tint) const {
@@ -90,8 +94,9 @@ SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Co
                         wants_more(drawn.width, entry.width) &&
                         wants_more(drawn.height, entry.height);
     entry.resizes_seen = resizes_;
-    if (grown || shrunk) {
-      // Made anew from the file; should that fail, the one held still serves.
+    // Made anew from the file; should that fail, the one held still serves, and the file is
+    // not read again at every draw.
+    if ((grown || shrunk) && !failed_.contains(path)) {
       Entry remade;
       if (load(renderer, path, key, tint, drawn, remade)) {
         held_bytes_ -= entry.bytes;
@@ -130,8 +135,8 @@ bool ImageCache::make_room(std::size_t bytes, const std::string& keep) {
   return true;
 }
 
-const std::vector<ImageCache::Source>& ImageCache::sources_of(const std::string& path,
-                                                              const ImageShape& own) {
+std::vector<ImageCache::Source>& ImageCache::sources_of(const std::string& path,
+                                                        const ImageShape& own) {
   if (const auto found = sources_.find(path); found != sources_.end()) return found->second;
   std::vector<Source> sources{{path, own}};
   for (const int scale : kCopyScales) {
@@ -151,21 +156,61 @@ const std::vector<ImageCache::Source>& ImageCache::sources_of(const std::string&
 
 void ImageCache::fail(const std::string& path, const std::string& why) {
   failed_.insert(path);
-  platform::warn(platform::formatted("cannot load image %s: %s", path.c_str(), why.c_str()));
+  tell_failed(path, why);
+}
+
+bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std::string& key,
+                      Color tint, DrawnSize drawn, Entry& entry) {
+  std::string error;
+  std::vector<unsigned char> bytes;
+  ImageShape own;
+  if (!read_file((asset_root_ / path).string(), bytes, error) || !read_shape(bytes, own, error)) {
+    fail(path, error);
+    return false;
+  }
+  bool largest = false;
+  if (!covers(own, drawn)) {
+    // The smallest copy that holds the drawn size, else the largest. A copy whose header
+    // passed but whose pixels do not decode is told once and dropped from the list, so the
+    // next draw neither reads it again nor tells it again, and the picture comes from the
+    // files that work.
+    std::vector<Source>& sources = sources_of(path, own);
+    while (sources.size() > 1) {
+      std::size_t pick = 1;
+      while (pick + 1 < sources.size() && !covers(sources[pick].shape, drawn)) ++pick;
+      std::vector<unsigned char> copy;
+      DrawnSize in_eighths = drawn;
+      in_eighths.in_eighths = true;
+      if (read_file((asset_root_ / sources[pick].path).string(), copy, error) &&
+          decode_into(renderer, copy, key, tint, in_eighths, entry, error)) {
+        entry.whole = pick + 1 == sources.size() && entry.width == sources[pick].shape.width &&
+                      entry.height == sources[pick].shape.height;
+        return true;
+      }
+      tell_failed(sources[pick].path, error);
+      sources.erase(sources.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    largest = true;
+  }
+  if (!decode_into(renderer, bytes, key, tint, drawn, entry, error)) {
+    fail(path, error);
+    return false;
+  }
+  entry.whole = largest && entry.width == own.width && entry.height == own.height;
+  return true;
 }
 
 // Decoded straight into the texture's own pixels, in the four bytes the window's surface
 // holds (RGB888 on a 24-bit display) and tinted on the way: one copy of the picture ever,
 // and drawing it is then a plain copy. An opaque picture gets a format without alpha, so it
 // is drawn without blending.
-bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std::string& key,
-                      Color tint, DrawnSize drawn, Entry& entry) {
-  std::string error;
-  ImageShape file;
+bool ImageCache::decode_into(SDL_Renderer* renderer, const std::vector<unsigned char>& bytes,
+                             const std::string& key, Color tint, DrawnSize drawn, Entry& entry,
+                             std::string& error) {
   PixelRows rows{};
   const auto into_texture = [&](const ImageShape& shape) -> PixelRows {
-    const std::size_t bytes = 4 * static_cast<std::size_t>(shape.width) * shape.height;
-    if (!make_room(bytes, key)) {
+    const std::size_t size = 4 * static_cast<std::size_t>(shape.width) * shape.height;
+    if (!make_room(size, key)) {
       error = "all pictures together would pass " + std::to_string(kMaxHeldBytes >> 20) + " MiB";
       return {};
     }
@@ -181,27 +226,11 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
     }
     entry.width = shape.width;
     entry.height = shape.height;
-    entry.bytes = bytes;
+    entry.bytes = size;
     rows = {static_cast<unsigned char*>(pixels), pitch};
     return rows;
   };
-  std::vector<unsigned char> bytes;
-  bool decoded =
-      read_file((asset_root_ / path).string(), bytes, error) && read_shape(bytes, file, error);
-  // The smallest file that holds the drawn size, else the largest there is.
-  bool largest = false;
-  if (decoded && !covers(file, drawn)) {
-    const std::vector<Source>& sources = sources_of(path, file);
-    std::size_t pick = 0;
-    while (pick + 1 < sources.size() && !covers(sources[pick].shape, drawn)) ++pick;
-    largest = pick + 1 == sources.size();
-    if (pick > 0) {
-      file = sources[pick].shape;
-      drawn.in_eighths = true;
-      decoded = read_file((asset_root_ / sources[pick].path).string(), bytes, error);
-    }
-  }
-  decoded = decoded && decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
+  const bool decoded = decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
   if (decoded) {
     Uint32 format = 0;
     SDL_QueryTexture(entry.texture.get(), &format, nullptr, nullptr, nullptr);
@@ -211,10 +240,8 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
   if (entry.texture) SDL_UnlockTexture(entry.texture.get());
   if (!decoded) {
     entry = {};
-    fail(path, error);
     return false;
   }
-  entry.whole = largest && entry.width == file.width && entry.height == file.height;
   held_bytes_ += entry.bytes;
   // Cards are drawn smaller and larger than their files; nearest sampling would shimmer.
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);

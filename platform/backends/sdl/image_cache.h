@@ -9,8 +9,9 @@
 // again when drawn well larger, or, after the window changed size, well smaller. Drawn
 // larger than its file, in a grown window, it comes from the smallest of the larger copies
 // beside it ("back@2x.png", "back@3x.png") that holds the drawn size, so it is drawn crisp,
-// never enlarged; a picture without copies is enlarged as before. All the textures together
-// stay under kMaxHeldBytes: the least recently drawn go first, and a picture that cannot
+// never enlarged; a picture without copies is enlarged as before. A copy that fails is told
+// once and passed over from then on: its picture comes from the files that work. All the textures
+// together stay under kMaxHeldBytes: the least recently drawn go first, and a picture that cannot
 // fit even then is refused.
 #include <cstdint>
 #include <filesystem>
@@ -73,15 +74,20 @@ class ImageCache {
   /// Decodes `path` for `drawn` into `entry`; false, and one line, when it cannot.
   bool load(SDL_Renderer* renderer, const std::string& path, const std::string& key, Color tint,
             DrawnSize drawn, Entry& entry);
+  /// Decodes one file's `bytes` into a new texture in `entry`; false with `error` set.
+  bool decode_into(SDL_Renderer* renderer, const std::vector<unsigned char>& bytes,
+                   const std::string& key, Color tint, DrawnSize drawn, Entry& entry,
+                   std::string& error);
   /// A file of a picture: the picture's own, or a larger copy of it.
   struct Source {
     std::string path;
     ImageShape shape;
   };
   /// The picture's own file, `own`, then the copies of it found, smallest first; read once.
-  const std::vector<Source>& sources_of(const std::string& path, const ImageShape& own);
+  std::vector<Source>& sources_of(const std::string& path, const ImageShape& own);
   /// Frees the least recently drawn textures but `keep` until `bytes` more fit.
   bool make_room(std::size_t bytes, const std::string& keep);
+  /// Takes the picture at `path` as failed, and tells it.
   void fail(const std::string& path, const std::string& why);
 
   std::filesystem::path asset_root_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/backends/sdl/changed_runs.h"
+#include "platform/backends/sdl/pixel_reach.h"
 
 namespace platform::sdl {
 namespace {
@@ -101,7 +102,7 @@ SDL_Rect moved_end(const DrawCommand& before, const DrawCommand& after, const Fo
   const SDL_Rect& a = old_at.rect;
   const SDL_Rect& b = new_at.rect;
   if (is_empty(a) || is_empty(b) || a.x != b.x || a.y != b.y || a.h != b.h) return {};
-  const int radius = static_cast<int>(std::ceil(old_rect->corner_radius * scale));
+  const int radius = static_cast<int>(std::ceil(within_reach(old_rect->corner_radius * scale)));
   // A bar shorter than its two roundings is rounded less: all of it may change.
   if (std::min(a.w, b.w) < 2 * radius + 2) return {};
   const int shorter = std::min(a.x + a.w, b.x + b.w);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
+#include "platform/backends/sdl/pixel_reach.h"
 #include "platform/backends/sdl/surface_blend.h"
 #include "platform/backends/sdl/surface_stretch.h"
 #include "platform/backends/sdl/uncovered_parts.h"
@@ -252,26 +254,64 @@ Rect scaled(const Rect& rect, double scale) {
   return {rect.x * scale, rect.y * scale, rect.w * scale, rect.h * scale};
 }
 
+bool edges_in_reach(const Rect& rect) {
+  return in_reach(rect.x) && in_reach(rect.y) && in_reach(rect.x + rect.w) &&
+         in_reach(rect.y + rect.h);
+}
+
+// Its edges within reach; none at all when one of them is a NaN.
+Rect with_edges_in_reach(const Rect& rect) {
+  if (edges_in_reach(rect)) return rect;
+  const double edges[] = {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+  if (std::any_of(std::begin(edges), std::end(edges), [](double e) { return std::isnan(e); }))
+    return {};
+  const double left = within_reach(edges[0]);
+  const double top = within_reach(edges[1]);
+  return {left, top, within_reach(edges[2]) - left, within_reach(edges[3]) - top};
+}
+
+// Whether every number of `command` the drawing casts to int is within reach as it is.
+bool numbers_in_reach(const DrawCommand& command) {
+  return std::visit(
+      [](const auto& each) {
+        using Kind = std::decay_t<decltype(each)>;
+        if constexpr (std::is_same_v<Kind, DrawText>) {
+          return edges_in_reach(each.box);
+        } else if constexpr (std::is_same_v<Kind, DrawRect>) {
+          return edges_in_reach(each.rect) && in_reach(each.corner_radius);
+        } else {
+          return edges_in_reach(each.rect);
+        }
+      },
+      command);
+}
+
 // The frame as the drawable's pixels see it: on a HiDPI display these outnumber the
-// window's, and a text is rendered at its size in those pixels, so it stays sharp.
+// window's, and a text is rendered at its size in those pixels, so it stays sharp. Its
+// edges are then within reach, so that every cast of them to whole pixels is sound.
 DrawCommand at_scale(const DrawCommand& command, double scale) {
   return std::visit(
       [scale](auto each) -> DrawCommand {
         using Kind = std::decay_t<decltype(each)>;
         if constexpr (std::is_same_v<Kind, DrawText>) {
-          each.box = scaled(each.box, scale);
+          each.box = with_edges_in_reach(scaled(each.box, scale));
           each.size_px = std::max(1, static_cast<int>(std::lround(each.size_px * scale)));
           each.backing_margin *= scale;
         } else {
-          each.rect = scaled(each.rect, scale);
+          each.rect = with_edges_in_reach(scaled(each.rect, scale));
           if constexpr (std::is_same_v<Kind, DrawRect>) {
-            each.corner_radius *= scale;
-            each.stroke *= scale;
+            each.corner_radius = within_reach(each.corner_radius * scale);
+            each.stroke = within_reach(each.stroke * scale);
           }
         }
         return each;
       },
       command);
+}
+
+// Drawn as given: at the window's own scale and within reach, as nearly every command is.
+bool as_given(const DrawCommand& command, double scale) {
+  return scale == 1 && numbers_in_reach(command);
 }
 
 Footprint footprint_of(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
@@ -381,13 +421,16 @@ std::size_t first_seen(const std::vector<SDL_Rect>& hiders, const SDL_Rect& targ
 
 void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
                 const SDL_Rect* clip) {
+  const bool all_as_given =
+      std::all_of(frame.commands.begin(), frame.commands.end(),
+                  [scale](const auto& each) { return as_given(each, scale); });
   std::vector<DrawCommand> scaled_commands;
-  if (scale != 1) {
+  if (!all_as_given) {
     scaled_commands.reserve(frame.commands.size());
     for (const DrawCommand& command : frame.commands)
       scaled_commands.push_back(at_scale(command, scale));
   }
-  const std::vector<DrawCommand>& commands = scale == 1 ? frame.commands : scaled_commands;
+  const std::vector<DrawCommand>& commands = all_as_given ? frame.commands : scaled_commands;
   SDL_Rect target{0, 0, 0, 0};
   if (clip != nullptr) {
     target = *clip;
@@ -445,7 +488,7 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
 Footprint footprint(SDL_Renderer* renderer, DrawCaches& caches, const DrawCommand& command,
                     double scale) {
   return std::visit([&](const auto& each) { return footprint_of(renderer, caches, each); },
-                    scale == 1 ? command : at_scale(command, scale));
+                    as_given(command, scale) ? command : at_scale(command, scale));
 }
 
 }  // namespace platform::sdl
