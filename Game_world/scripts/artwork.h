@@ -6,7 +6,8 @@
 
 namespace game::artwork {
 
-/// 1280x720, behind the menu.
+/// 1280x720, behind the menu. Every backdrop has copies painted at twice and three times
+/// that beside it, which larger windows draw.
 inline constexpr const char* kMenuBackdrop = "sprites/backdrops/menu.jpg";
 
 /// 1280x720, behind a level's board: the map's own world, by its menu name ("forest", "lava",
