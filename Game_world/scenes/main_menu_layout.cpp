@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Game_world/scenes/card.h"
 #include "Game_world/scenes/main_menu.h"
 #include "Game_world/scenes/main_menu_look.h"
 #include "Game_world/scripts/artwork.h"
@@ -95,6 +96,7 @@ void MainMenu::build() {
   for (std::size_t i = 0; i < previews_.size(); ++i) {
     const std::string name = i == 0 ? "map_preview" : "map_preview_" + std::to_string(i + 1);
     previews_[i] = &add<platform::Image>(name, size_of(plan.previews[i].rect));
+    previews_[i]->corner_radius = kCardCornerPx * plan.previews[i].rect.w / kCardWidthPx;
     planned_.push_back({previews_[i], corner_of(plan.previews[i].rect)});
   }
 

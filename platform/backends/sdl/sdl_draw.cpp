@@ -144,7 +144,8 @@ bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* t
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
   SDL_Texture* texture =
-      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect));
+      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect),
+                        command.corner_share);
   if (texture == nullptr) {
     draw_placeholder(renderer, caches.target, command.rect, command.alpha);
     return;
@@ -218,7 +219,8 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
   const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
   Footprint result{{left, top, std::max(0, right - left), std::max(0, bottom - top)}};
   SDL_Texture* texture =
-      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect));
+      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect),
+                        command.corner_share);
   int width = 0;
   int height = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
@@ -252,7 +254,8 @@ SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
 SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   const Rect& r = command.rect;
   SDL_Texture* texture =
-      command.alpha >= 1 ? caches.images.get(renderer, command.path, command.tint, drawn_size(r))
+      command.alpha >= 1 ? caches.images.get(renderer, command.path, command.tint, drawn_size(r),
+                                             command.corner_share)
                          : nullptr;
   int width = 0;
   int height = 0;
@@ -264,7 +267,8 @@ SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage
       is_whole(r.h)) {
     return pixel_rect(r);
   }
-  const OpaqueRows rows = caches.images.opaque_rows(command.path, command.tint);
+  const OpaqueRows rows =
+      caches.images.opaque_rows(command.path, command.tint, command.corner_share);
   if (rows.to <= rows.from) return {0, 0, 0, 0};
   if (stretched_by_us(caches, texture, r, command.alpha)) {
     // A target row is opaque when both source rows it mixes are; a row of margin on each
