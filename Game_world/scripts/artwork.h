@@ -21,5 +21,8 @@ inline constexpr const char* kPauseIcon = "sprites/ui/pause.png";
 inline constexpr const char* kAddTimeIcon = "sprites/ui/add_time.png";  ///< clock and plus
 inline constexpr const char* kFreezeIcon = "sprites/ui/freeze.png";     ///< snowflake
 inline constexpr const char* kEyeIcon = "sprites/ui/eye.png";
+/// Gold chevrons at the ends of a selector: a release steps it on, round to the first.
+inline constexpr const char* kChevronLeft = "sprites/ui/chevron_left.png";
+inline constexpr const char* kChevronRight = "sprites/ui/chevron_right.png";
 
 }  // namespace game::artwork
