@@ -689,12 +689,12 @@ TEST_F(SoftwareRaster, RoundedCornersAreTheSameShareOfEveryCopy) {
     SCOPED_TRACE(width);
     const int height = width * 3 / 2;
     DrawList frame{kGreen, {}};
-    frame.commands.push_back(DrawImage{"cards/face.JPG",
-                                       {0, 0, static_cast<double>(width),
-                                        static_cast<double>(height)},
-                                       1.0,
-                                       {255, 255, 255, 255},
-                                       kShare});
+    frame.commands.push_back(
+        DrawImage{"cards/face.JPG",
+                  {0, 0, static_cast<double>(width), static_cast<double>(height)},
+                  1.0,
+                  {255, 255, 255, 255},
+                  kShare});
     const PixelImage image = render(frame, {410, 620});
     const double radius = kShare * width;
     const auto at = [&](double x, double y, bool right, bool bottom) {

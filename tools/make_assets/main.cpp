@@ -1,8 +1,8 @@
 // make_assets OUTDIR: paints the card faces and back, the backdrops, the HUD's icons and the
 // program's icon, and synthesises the sounds, into OUTDIR; the faces, the back, the backdrops
-// and the HUD's icons also as larger copies for grown windows (variants.h). Runs at build time; everything is
-// computed, nothing is read, and the same inputs give the same files. A file it cannot write
-// fails the run, with one line on stderr.
+// and the HUD's icons also as larger copies for grown windows (variants.h). Runs at build time;
+// everything is computed, nothing is read, and the same inputs give the same files. A file it
+// cannot write fails the run, with one line on stderr.
 #include <SDL.h>
 #include <SDL_image.h>
 

@@ -183,9 +183,7 @@ Canvas paint_ice_scene() {
       // A face's light is the slope of the crest above it, followed down and to the right
       // as the faces of real peaks run: lit where the crest climbs to the right, so light
       // comes from the left, and in shade on the far sides.
-      const auto crest = [&](float at) {
-        return crest_line->at(std::clamp(at, 0.0f, kW - 1.0f));
-      };
+      const auto crest = [&](float at) { return crest_line->at(std::clamp(at, 0.0f, kW - 1.0f)); };
       const float foot = p.x - depth * 0.55f;
       const float slope = crest(foot + 10.0f) - crest(foot - 10.0f);
       const Color face = mix(shade_col, lit, smoothstep(-12.0f, 12.0f, slope));

@@ -14,10 +14,10 @@ namespace {
 bool is_white(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255; }
 
 std::string key_of(const std::string& path, Color tint, double corner_share) {
-  const std::string tinted = is_white(tint) ? path
-                                            : path + "#" + std::to_string(tint.r) + "," +
-                                                  std::to_string(tint.g) + "," +
-                                                  std::to_string(tint.b);
+  const std::string tinted = is_white(tint)
+                                 ? path
+                                 : path + "#" + std::to_string(tint.r) + "," +
+                                       std::to_string(tint.g) + "," + std::to_string(tint.b);
   if (corner_share <= 0) return tinted;
   return tinted + "~" + std::to_string(corner_share);
 }
@@ -64,8 +64,7 @@ OpaqueRows opaque_band(int width, int height, const PixelRows& rows) {
 
 }  // namespace
 
-OpaqueRows ImageCache::opaque_rows(const std::string& path, Color tint,
-                                   double corner_share) const {
+OpaqueRows ImageCache::opaque_rows(const std::string& path, Color tint, double corner_share) const {
   const auto found = textures_.find(key_of(path, tint, corner_share));
   return found == textures_.end() ? OpaqueRows{} : found->second.opaque;
 }
@@ -209,7 +208,8 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
   }
   decoded = decoded && decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
   if (decoded) {
-    if (corner_share > 0) round_corners(rows, entry.width, entry.height, corner_share * entry.width);
+    if (corner_share > 0)
+      round_corners(rows, entry.width, entry.height, corner_share * entry.width);
     Uint32 format = 0;
     SDL_QueryTexture(entry.texture.get(), &format, nullptr, nullptr, nullptr);
     entry.opaque = SDL_ISPIXELFORMAT_ALPHA(format) ? opaque_band(entry.width, entry.height, rows)

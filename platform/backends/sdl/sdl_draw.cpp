@@ -143,9 +143,8 @@ bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* t
 
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
-  SDL_Texture* texture =
-      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect),
-                        command.corner_share);
+  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint,
+                                           drawn_size(command.rect), command.corner_share);
   if (texture == nullptr) {
     draw_placeholder(renderer, caches.target, command.rect, command.alpha);
     return;
@@ -218,9 +217,8 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
   const int right = static_cast<int>(std::ceil(r.x + r.w)) + 1;
   const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
   Footprint result{{left, top, std::max(0, right - left), std::max(0, bottom - top)}};
-  SDL_Texture* texture =
-      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect),
-                        command.corner_share);
+  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint,
+                                           drawn_size(command.rect), command.corner_share);
   int width = 0;
   int height = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
@@ -253,10 +251,10 @@ SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
 
 SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   const Rect& r = command.rect;
-  SDL_Texture* texture =
-      command.alpha >= 1 ? caches.images.get(renderer, command.path, command.tint, drawn_size(r),
-                                             command.corner_share)
-                         : nullptr;
+  SDL_Texture* texture = command.alpha >= 1
+                             ? caches.images.get(renderer, command.path, command.tint,
+                                                 drawn_size(r), command.corner_share)
+                             : nullptr;
   int width = 0;
   int height = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
