@@ -108,14 +108,16 @@ bool paints_opaquely(SDL_Texture* texture, double alpha) {
 // size at every draw. Anything else goes through SDL, as it always has.
 bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect& rect,
                      double alpha) {
+  Uint32 format = 0;
   int width = 0;
   int height = 0;
   if (caches.target == nullptr || texture == nullptr ||
-      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+      SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0) {
     return false;
   }
   const bool resized = static_cast<int>(rect.w) != width || static_cast<int>(rect.h) != height;
-  return (rect.w > width && rect.h > height) || (alpha < 1 && resized);
+  const bool translucent = alpha < 1 || SDL_ISPIXELFORMAT_ALPHA(format);
+  return (rect.w > width && rect.h > height) || (translucent && resized);
 }
 
 bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
@@ -141,6 +143,39 @@ bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* t
   return drawn;
 }
 
+bool is_whole(double value) { return value == std::floor(value); }
+
+// A picture opaque between rounded corners (a card's back or face), drawn whole at its own
+// size, blends only its corner rows; the band between them is a plain copy, as an opaque
+// picture's is. The parts meet exactly: each starts a whole number of rows down.
+bool copy_in_bands(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
+                   const DrawImage& command) {
+  const Rect& r = command.rect;
+  int width = 0;
+  int height = 0;
+  if (command.alpha < 1 || !is_whole(r.y) ||
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || r.w != width ||
+      r.h != height) {
+    return false;
+  }
+  const OpaqueRows rows =
+      caches.images.opaque_rows(command.path, command.tint, command.corner_share);
+  if (rows.to <= rows.from) return false;
+  SDL_SetTextureAlphaMod(texture, 255);
+  const auto part = [&](int from, int to, SDL_BlendMode mode) {
+    if (to <= from) return;
+    const SDL_Rect source{0, from, width, to - from};
+    const SDL_FRect target{static_cast<float>(r.x), static_cast<float>(r.y + from),
+                           static_cast<float>(width), static_cast<float>(to - from)};
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+  };
+  part(0, rows.from, SDL_BLENDMODE_BLEND);
+  part(rows.from, rows.to, SDL_BLENDMODE_NONE);
+  part(rows.to, height, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
   SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint,
@@ -151,6 +186,10 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) 
   }
   if (stretched_by_us(caches, texture, command.rect, command.alpha) &&
       stretch_directly(renderer, caches, texture, command)) {
+    return;
+  }
+  if (!paints_opaquely(texture, command.alpha) &&
+      copy_in_bands(renderer, caches, texture, command)) {
     return;
   }
   const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),
@@ -235,8 +274,6 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawTex
   if (text.texture == nullptr) return {};
   return {text_target(command, text)};
 }
-
-bool is_whole(double value) { return value == std::floor(value); }
 
 // The pixels a command surely paints opaquely, whatever lies beneath it: what it hides of
 // the commands before it. Empty where that is not known for sure.
