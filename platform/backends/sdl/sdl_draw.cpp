@@ -102,10 +102,11 @@ bool paints_opaquely(SDL_Texture* texture, double alpha) {
          !SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
-// A picture drawn larger than it is held, in both directions, or at any other size while
-// it fades (a card going), into the software target: our own sampling, which a clip does
-// not change. SDL's stretch of a translucent copy makes and frees a picture of the drawn
-// size at every draw. Anything else goes through SDL, as it always has.
+// A picture drawn larger than it is held, in both directions, one with alpha drawn larger in
+// either (a card as it turns, lifted and narrowed), or one at any other size while it fades
+// (a card going), into the software target: our own sampling, which a clip does not change.
+// SDL's stretch of a translucent copy makes and frees a picture of the drawn size at every
+// draw. Anything else goes through SDL, as it always has.
 bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect& rect,
                      double alpha) {
   Uint32 format = 0;
@@ -116,8 +117,9 @@ bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect&
     return false;
   }
   const bool resized = static_cast<int>(rect.w) != width || static_cast<int>(rect.h) != height;
-  const bool translucent = alpha < 1 || SDL_ISPIXELFORMAT_ALPHA(format);
-  return (rect.w > width && rect.h > height) || (translucent && resized);
+  const bool grown = rect.w > width || rect.h > height;
+  return (rect.w > width && rect.h > height) || (SDL_ISPIXELFORMAT_ALPHA(format) && grown) ||
+         (alpha < 1 && resized);
 }
 
 bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
