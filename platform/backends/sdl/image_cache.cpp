@@ -14,10 +14,9 @@ namespace {
 bool is_white(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255; }
 
 std::string key_of(const std::string& path, Color tint, double corner_share) {
-  const std::string tinted = is_white(tint)
-                                 ? path
-                                 : path + "#" + std::to_string(tint.r) + "," +
-                                       std::to_string(tint.g) + "," + std::to_string(tint.b);
+  std::string tinted = is_white(tint) ? path
+                                      : path + "#" + std::to_string(tint.r) + "," +
+                                            std::to_string(tint.g) + "," + std::to_string(tint.b);
   if (corner_share <= 0) return tinted;
   return tinted + "~" + std::to_string(corner_share);
 }
