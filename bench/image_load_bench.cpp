@@ -1,5 +1,6 @@
-// What the first frame pays for its backdrop: the 1280x720 menu picture from its file to a
-// texture of the software renderer the window uses, plain and tinted, with nothing cached.
+// What the first frame pays for its backdrop: the menu picture from its file to a texture of
+// the software renderer the window uses, plain and tinted, with nothing cached; at 1280x720
+// and at 3840x2160, which decodes the copy painted at three times the size.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,7 @@ using namespace platform;
 
 constexpr const char* kBackdrop = "sprites/backdrops/menu.jpg";
 
-void load_backdrop(benchmark::State& state, Color tint) {
+void load_backdrop(benchmark::State& state, Color tint, sdl::DrawnSize drawn = {}) {
   const sdl::MediaLibraries libraries;
   // The window's surface on a 24-bit display is RGB888.
   const sdl::SurfacePtr surface{
@@ -24,7 +25,7 @@ void load_backdrop(benchmark::State& state, Color tint) {
   }
   for (auto _ : state) {
     sdl::ImageCache cache(MEMORY_RUN_ASSET_DIR);
-    if (cache.get(renderer.get(), kBackdrop, tint) == nullptr) {
+    if (cache.get(renderer.get(), kBackdrop, tint, drawn) == nullptr) {
       state.SkipWithError("the backdrop did not load");
       return;
     }
@@ -36,5 +37,10 @@ BENCHMARK(BM_BackdropLoad)->Unit(benchmark::kMillisecond);
 
 void BM_BackdropLoadTinted(benchmark::State& state) { load_backdrop(state, {200, 180, 255, 255}); }
 BENCHMARK(BM_BackdropLoadTinted)->Unit(benchmark::kMillisecond);
+
+void BM_BackdropLoad4K(benchmark::State& state) {
+  load_backdrop(state, {200, 180, 255, 255}, {3840, 2160});
+}
+BENCHMARK(BM_BackdropLoad4K)->Unit(benchmark::kMillisecond);
 
 }  // namespace

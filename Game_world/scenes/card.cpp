@@ -100,6 +100,7 @@ Card::Card(std::string name, const Global& global) : Element(std::move(name)), g
   button_->image = kBackImage;
   obverse_ = &add<platform::Image>("Obverse", platform::Vec2{kCardWidthPx, kCardHeightPx});
   obverse_->position = corner;
+  obverse_->corner_radius = kCardCornerPx;
   obverse_->set_visible(false);
   auto& veil =
       add<platform::Panel>(kMissTint, platform::Vec2{kCardWidthPx, kCardHeightPx}, kMissColor);

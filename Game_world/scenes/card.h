@@ -28,6 +28,8 @@ struct Global;
 inline constexpr const char* kCardResource = "Game_world/scenes/Card";
 inline constexpr double kCardWidthPx = 136;
 inline constexpr double kCardHeightPx = 204;
+/// The radius the back is painted with; the face is cut to it, so no corner shows past it.
+inline constexpr double kCardCornerPx = 10;
 inline constexpr const char* kTurnOver = "turn_over";
 inline constexpr const char* kTurnBack = "turn_back";
 inline constexpr const char* kDelete = "delete";

@@ -5,7 +5,8 @@
 // not remembered, the audio setting lives in Global. The menu only reads the file and
 // leaves Global's records and score alone.
 //
-//   mode / mode_text        the difficulty selector and its text
+//   mode / mode_text        the difficulty selector and its text; ChevronLeft and
+//                           ChevronRight in both selectors show that they cycle
 //   map / map_text          the map selector and its text (map_preview, map_preview_2 and
 //                           _3: the set's first faces)
 //   highScore_easy, ...     each holds a label of the same name with that record
@@ -58,6 +59,7 @@ class MainMenu : public platform::Screen, public MenuSettings {
                              std::string text = {});
   platform::Button& add_button(std::string name, const menu_look::Box& box, platform::Color color);
   platform::Panel& add_panel(std::string name, const platform::Rect& rect, platform::Color color);
+  void add_marks(platform::Button& selector, const menu_look::MenuLayout& plan);
 
   void on_mode();
   void on_map();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Game_world/scenes/card.h"
 #include "Game_world/scenes/main_menu.h"
 #include "Game_world/scenes/main_menu_look.h"
 #include "Game_world/scripts/artwork.h"
@@ -67,6 +68,21 @@ platform::Button& MainMenu::add_button(std::string name, const menu_look::Box& b
   return button;
 }
 
+// A selector shows it steps round its choices; the marks only show, the whole button is
+// still the one place to press.
+void MainMenu::add_marks(platform::Button& selector, const menu_look::MenuLayout& plan) {
+  const std::array<std::pair<const char*, const char*>, 2> marks{{
+      {"ChevronLeft", artwork::kChevronLeft},
+      {"ChevronRight", artwork::kChevronRight},
+  }};
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const menu_look::Box& box = plan.marks[i];
+    auto& mark = selector.add<platform::Image>(marks[i].first, size_of(box.rect));
+    mark.position = corner_of(box.rect);
+    mark.set_path(marks[i].second);
+  }
+}
+
 platform::Panel& MainMenu::add_panel(std::string name, const platform::Rect& rect, Color color) {
   auto& panel = add<platform::Panel>(std::move(name), size_of(rect), color);
   panel.corner_radius = 14;
@@ -85,16 +101,19 @@ void MainMenu::build() {
 
   add_label(*this, "ModeCaption", plan.mode_caption, tr("Difficulty")).color = look::kCaption;
   auto& mode_button = add_button("mode", plan.mode, kSelector);
+  add_marks(mode_button, plan);
   mode_text_ = &add_label(mode_button, "mode_text", filling(plan.mode));
   mode_button.released.connect([this] { on_mode(); });
 
   add_label(*this, "MapCaption", plan.map_caption, tr("Map")).color = look::kCaption;
   auto& map_button = add_button("map", plan.map, kSelector);
+  add_marks(map_button, plan);
   map_text_ = &add_label(map_button, "map_text", filling(plan.map));
   map_button.released.connect([this] { on_map(); });
   for (std::size_t i = 0; i < previews_.size(); ++i) {
     const std::string name = i == 0 ? "map_preview" : "map_preview_" + std::to_string(i + 1);
     previews_[i] = &add<platform::Image>(name, size_of(plan.previews[i].rect));
+    previews_[i]->corner_radius = kCardCornerPx * plan.previews[i].rect.w / kCardWidthPx;
     planned_.push_back({previews_[i], corner_of(plan.previews[i].rect)});
   }
 

@@ -18,6 +18,8 @@ constexpr double kCaptionH = 32;
 constexpr double kCaptionGap = 2;  // from a caption to what it names
 constexpr double kSelectorH = 64;
 constexpr double kGroupGap = 16;  // between the difficulty and the map
+constexpr double kMark = 40;      // a selector's chevrons, square
+constexpr double kMarkInset = 10;
 constexpr Vec2 kPreview{60, 90};  // a card face at its 2:3 shape
 constexpr double kPreviewInset = 110;
 constexpr double kPreviewStep = 64;
@@ -38,6 +40,9 @@ void plan_left(MenuLayout& layout) {
   layout.mode = {below(layout.mode_caption.rect, kCaptionGap, {kColumnW, kSelectorH}), 32};
   layout.map_caption = {below(layout.mode.rect, kGroupGap, {kColumnW, kCaptionH}), 22};
   layout.map = {below(layout.map_caption.rect, kCaptionGap, {kColumnW, kSelectorH}), 32};
+  const double mark_y = (kSelectorH - kMark) / 2;
+  layout.marks = {Box{{kMarkInset, mark_y, kMark, kMark}},
+                  Box{{kColumnW - kMarkInset - kMark, mark_y, kMark, kMark}}};
   const double preview_y = layout.map.rect.y + layout.map.rect.h + kPreviewGap;
   for (std::size_t i = 0; i < layout.previews.size(); ++i) {
     const double x = kLeft + kPreviewInset + kPreviewStep * static_cast<double>(i);

@@ -32,6 +32,7 @@ struct MenuLayout {
   Box card;          // under both columns
   Box title;
   Box mode_caption, mode, map_caption, map;
+  std::array<Box, 2> marks;     // a selector's chevrons, left and right, in its own units
   std::array<Box, 3> previews;  // the set's first faces, under the map selector
   Box records_caption;
   std::array<Box, 3> records;  // the easy, medium and hard rows

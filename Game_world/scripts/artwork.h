@@ -6,7 +6,8 @@
 
 namespace game::artwork {
 
-/// 1280x720, behind the menu.
+/// 1280x720, behind the menu. Every backdrop has copies painted at twice and three times
+/// that beside it, which larger windows draw.
 inline constexpr const char* kMenuBackdrop = "sprites/backdrops/menu.jpg";
 
 /// 1280x720, behind a level's board: the map's own world, by its menu name ("forest", "lava",
@@ -20,5 +21,8 @@ inline constexpr const char* kPauseIcon = "sprites/ui/pause.png";
 inline constexpr const char* kAddTimeIcon = "sprites/ui/add_time.png";  ///< clock and plus
 inline constexpr const char* kFreezeIcon = "sprites/ui/freeze.png";     ///< snowflake
 inline constexpr const char* kEyeIcon = "sprites/ui/eye.png";
+/// Gold chevrons at the ends of a selector: a release steps it on, round to the first.
+inline constexpr const char* kChevronLeft = "sprites/ui/chevron_left.png";
+inline constexpr const char* kChevronRight = "sprites/ui/chevron_right.png";
 
 }  // namespace game::artwork

@@ -21,6 +21,9 @@ struct DrawImage {
   Rect rect;
   double alpha = 1;
   Color tint{255, 255, 255, 255};  // multiplies the picture's colours; white leaves them
+  // The corners' radius as a share of the picture's own width, so a squeezed or grown
+  // picture keeps its shape and every copy of it the same curve; 0: square.
+  double corner_share = 0;
   friend bool operator==(const DrawImage&, const DrawImage&) = default;
 };
 

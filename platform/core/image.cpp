@@ -21,7 +21,9 @@ void Image::set_path(std::string path) {
 
 void Image::draw(DrawList& out, const Transform& at) const {
   if (path_.empty()) return;
-  out.commands.emplace_back(DrawImage{path_, at.apply(Rect{0, 0, size.x, size.y}), at.alpha, tint});
+  const double corner_share = size.x > 0 ? corner_radius / size.x : 0;
+  out.commands.emplace_back(
+      DrawImage{path_, at.apply(Rect{0, 0, size.x, size.y}), at.alpha, tint, corner_share});
 }
 
 void Image::describe(Json& out) const {

@@ -18,6 +18,9 @@ class Image : public Element {
   /// Multiplies the picture's colours: a grey darkens it at no cost beyond drawing it. Set
   /// it before the path: a tinted picture is not decoded ahead, but when first drawn.
   Color tint{255, 255, 255, 255};
+  /// Rounds the picture's corners by this many of its own units, those of `size`: a face
+  /// shown on a rounded card. The cut is the picture's, so it follows it however it is drawn.
+  double corner_radius = 0;
 
   void draw(DrawList& out, const Transform& at) const override;
   std::string_view kind() const override { return "image"; }

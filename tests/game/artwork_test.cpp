@@ -12,7 +12,8 @@ namespace {
 TEST(Artwork, EveryPathTheScreensUseWasGenerated) {
   const std::filesystem::path assets(MEMORY_RUN_TEST_ASSETS);
   std::vector<std::string> paths{artwork::kMenuBackdrop, artwork::kPauseIcon, artwork::kAddTimeIcon,
-                                 artwork::kFreezeIcon, artwork::kEyeIcon};
+                                 artwork::kFreezeIcon,   artwork::kEyeIcon,   artwork::kChevronLeft,
+                                 artwork::kChevronRight};
   for (const char* map : {"forest", "lava", "water", "ice", "air"}) {
     paths.push_back(artwork::backdrop_path(map));
   }

@@ -92,6 +92,25 @@ TEST(MainMenuLook, EveryPartIsInViewApartAndHoldsItsText) {
   }
 }
 
+// A selector's chevrons lie inside it, one at each end, and leave its centred text clear:
+// nine letters, as long as the longest choice any language gives.
+TEST(MainMenuLook, TheSelectorsMarksLeaveTheirTextClear) {
+  const MenuLayout layout = menu_layout({1280, 720});
+  for (const Box& selector : {layout.mode, layout.map}) {
+    const Rect own{0, 0, selector.rect.w, selector.rect.h};
+    const Rect& left = layout.marks[0].rect;
+    const Rect& right = layout.marks[1].rect;
+    EXPECT_TRUE(inside(left, own));
+    EXPECT_TRUE(inside(right, own));
+    EXPECT_LT(left.x + left.w, own.w / 2);
+    EXPECT_GT(right.x, own.w / 2);
+    const double text_w = kGlyphEm * selector.text_px * 9;
+    const Rect text{(own.w - text_w) / 2, 0, text_w, own.h};
+    EXPECT_FALSE(overlap(text, left));
+    EXPECT_FALSE(overlap(text, right));
+  }
+}
+
 // A small window shrinks the plan inside its margin; from 1280x720 up it grows with the
 // level screens, centred.
 TEST(MainMenuLook, ThePlanShrinksToFitAndGrowsWithTheView) {

@@ -800,6 +800,44 @@ TEST_F(SoftwareRaster, AFileDamagedSinceItWasDrawnIsToldOnce) {
   EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
 }
 
+// A face cut round as the card back is: whichever copy is drawn, the curve is the same share
+// of its width, so the corner shows what lies beneath and the picture starts where the
+// back's outline does; its edges between the corners are untouched.
+TEST_F(SoftwareRaster, RoundedCornersAreTheSameShareOfEveryCopy) {
+  constexpr Color kFace{200, 40, 40, 255};
+  constexpr Color kGreen{0, 200, 0, 255};
+  constexpr double kShare = 10.0 / 136;
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/face.JPG", 136, 204, kFace));
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/face@2x.JPG", 272, 408, kFace));
+  ASSERT_TRUE(write_jpeg_of(root_ / "cards/face@3x.JPG", 408, 612, kFace));
+  for (const int width : {136, 204, 272, 408}) {
+    SCOPED_TRACE(width);
+    const int height = width * 3 / 2;
+    DrawList frame{kGreen, {}};
+    frame.commands.push_back(
+        DrawImage{"cards/face.JPG",
+                  {0, 0, static_cast<double>(width), static_cast<double>(height)},
+                  1.0,
+                  {255, 255, 255, 255},
+                  kShare});
+    const PixelImage image = render(frame, {410, 620});
+    const double radius = kShare * width;
+    const auto at = [&](double x, double y, bool right, bool bottom) {
+      return image.at(right ? width - 1 - static_cast<int>(x) : static_cast<int>(x),
+                      bottom ? height - 1 - static_cast<int>(y) : static_cast<int>(y));
+    };
+    for (const bool right : {false, true}) {
+      for (const bool bottom : {false, true}) {
+        EXPECT_TRUE(colour_near(at(0, 0, right, bottom), kGreen)) << right << bottom;
+        EXPECT_TRUE(colour_near(at(radius * 0.15, radius * 0.15, right, bottom), kGreen, 6));
+        EXPECT_TRUE(colour_near(at(radius * 0.4, radius * 0.4, right, bottom), kFace, 6));
+        EXPECT_TRUE(colour_near(at(radius + 1, 0, right, bottom), kFace, 6));
+        EXPECT_TRUE(colour_near(at(0, radius + 1, right, bottom), kFace, 6));
+      }
+    }
+  }
+}
+
 // Drawn larger than held, a picture is sampled from each pixel's own centre: the corners
 // keep their colours, and between them the colours run evenly.
 TEST_F(SoftwareRaster, APictureDrawnLargerRunsEvenlyBetweenItsPixels) {

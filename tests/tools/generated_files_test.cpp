@@ -121,6 +121,11 @@ TEST_F(GeneratedFiles, LargerCopiesAreThePicturesAtTwiceAndThriceTheirSize) {
       }
     }
   }
+  for (const int scale : kBackdropScales) {
+    for (const GeneratedImage& scene : scene_backdrops()) {
+      if (scale != 1) copies.emplace_back(std::string(scene.path), scale);
+    }
+  }
   for (const int scale : kIconScales) {
     for (const GeneratedImage& icon : ui_icons()) {
       if (scale != 1) copies.emplace_back(std::string(icon.path), scale);

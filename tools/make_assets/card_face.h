@@ -11,7 +11,8 @@
 
 namespace make_assets {
 
-/// Opaque: JPEG has no alpha, so the corners outside the rounded card are kCornerFill.
+/// Opaque: JPEG has no alpha, so the corners outside the rounded card are kCornerFill; the
+/// game cuts them away as it loads the face, to the back's radius.
 Canvas paint_face_background(const CardSet& set);
 
 /// `index` is 0-based into the set's motifs.

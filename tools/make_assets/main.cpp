@@ -1,8 +1,8 @@
 // make_assets OUTDIR: paints the card faces and back, the backdrops, the HUD's icons and the
-// program's icon, and synthesises the sounds, into OUTDIR; the faces, the back and the HUD's
-// icons also as larger copies for grown windows (variants.h). Runs at build time; everything is
-// computed, nothing is read, and the same inputs give the same files. A file it cannot write
-// fails the run, with one line on stderr.
+// program's icon, and synthesises the sounds, into OUTDIR; the faces, the back, the backdrops
+// and the HUD's icons also as larger copies for grown windows (variants.h). Runs at build time;
+// everything is computed, nothing is read, and the same inputs give the same files. A file it
+// cannot write fails the run, with one line on stderr.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -52,8 +52,7 @@ std::string write_image(const fs::path& out, const GeneratedImage& image, int sc
 }
 
 // Painting is the slow part and the jobs share nothing, so each runs on its own thread; of
-// several failures, the first in job order is the one reported. The backdrops are soft
-// scenery: they have no variants.
+// several failures, the first in job order is the one reported.
 bool write_images(const fs::path& out, std::string& error) {
   const fs::path cards = out / "sprites" / "cards";
   std::vector<Job> jobs;
@@ -68,8 +67,10 @@ bool write_images(const fs::path& out, std::string& error) {
       return why;
     });
   }
-  for (const GeneratedImage& image : scene_backdrops())
-    jobs.emplace_back([&] { return write_image(out, image, 1); });
+  for (const int scale : kBackdropScales) {
+    for (const GeneratedImage& image : scene_backdrops())
+      jobs.emplace_back([&, scale] { return write_image(out, image, scale); });
+  }
   for (const int scale : kIconScales) {
     for (const GeneratedImage& image : ui_icons())
       jobs.emplace_back([&, scale] { return write_image(out, image, scale); });

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks for the full-screen backdrops, chosen to be cheap per pixel: a backdrop has
-// sixty times the pixels of a card face and is painted at every build.
+// sixty times the pixels of a card face, up to nine times that again in its larger copies,
+// and is painted at every build.
 //
 //   const Profile hills = profile(kSceneWidth, [](float x) { return 500 + 40 * std::sin(x / 90);
 //   }); fill(canvas, [&](Vec2 p) { return mix(sky, ground, below(p, hills)); });
@@ -17,29 +18,78 @@ namespace make_assets {
 inline constexpr float kW = kSceneWidth;
 inline constexpr float kH = kSceneHeight;
 
-/// A skyline: its height in pixels (y down) for every column of the image.
-using Profile = std::vector<float>;
-
-template <class HeightAt>
-Profile profile(int width, HeightAt&& height_at) {
-  Profile out(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) {
-    out[static_cast<std::size_t>(x)] = height_at(static_cast<float>(x) + 0.5f);
+/// A line across the backdrop: a value in layout pixels (a skyline's height, a stream's
+/// column) for every pixel of the file along one side, at this thread's PaintScale. In a
+/// larger copy each pixel also keeps the line at a few points across its width, so that a
+/// steep slope blends sideways as well as down instead of climbing in steps; the 1x file
+/// keeps the one height at each pixel's centre that it has always been painted with.
+class Profile {
+ public:
+  Profile() = default;
+  template <class ValueAt>
+  Profile(int length_px, ValueAt&& value_at) : scale_(t_pixels_per_layout_px) {
+    const int pixels = length_px * static_cast<int>(scale_);
+    centre_.reserve(static_cast<std::size_t>(pixels));
+    for (int i = 0; i < pixels; ++i)
+      centre_.push_back(value_at((static_cast<float>(i) + 0.5f) / scale_));
+    if (scale_ == 1.0f) return;
+    across_.reserve(centre_.size() * kAcross);
+    for (int i = 0; i < pixels; ++i) {
+      for (std::size_t j = 0; j < kAcross; ++j) {
+        const float part = (static_cast<float>(j) + 0.5f) / static_cast<float>(kAcross);
+        across_.push_back(value_at((static_cast<float>(i) + part) / scale_));
+      }
+    }
   }
-  return out;
+
+  /// At the file's pixel holding `at_px`, a layout position along the line.
+  float at(float at_px) const { return centre_[index(at_px)]; }
+
+  /// How much of the pixel at `p` lies below the line taken as a skyline, anti-aliased over
+  /// one pixel of the file.
+  float below(Vec2 p) const {
+    const std::size_t i = index(p.x);
+    if (across_.empty()) return clamp01((p.y - centre_[i]) * scale_ + 0.5f);
+    float sum = 0.0f;
+    for (std::size_t j = 0; j < kAcross; ++j)
+      sum += clamp01((p.y - across_[i * kAcross + j]) * scale_ + 0.5f);
+    return sum / static_cast<float>(kAcross);
+  }
+
+ private:
+  static constexpr std::size_t kAcross = 4;
+
+  std::size_t index(float at_px) const { return static_cast<std::size_t>(at_px * scale_); }
+
+  float scale_ = 1.0f;
+  std::vector<float> centre_;
+  std::vector<float> across_;  // kAcross a pixel, larger copies only
+};
+
+template <class ValueAt>
+Profile profile(int length_px, ValueAt&& value_at) {
+  return Profile(length_px, value_at);
 }
 
-/// How much of the pixel at `p` lies below the skyline, anti-aliased over a pixel.
-inline float below(Vec2 p, const Profile& skyline) {
-  return clamp01(p.y - skyline[static_cast<std::size_t>(p.x)] + 0.5f);
+/// How much of the pixel at `p` lies below `skyline`.
+inline float below(Vec2 p, const Profile& skyline) { return skyline.below(p); }
+
+/// An edge the 1x painting blends as clamp01(v), `v` growing by one per layout pixel into the
+/// shape: the same edge, blended over one pixel of the file at any PaintScale.
+inline float crisp(float v) {
+  const float s = t_pixels_per_layout_px;
+  return clamp01(v * s - 0.5f * (s - 1.0f));
 }
 
 /// Sets every pixel to `colour_at(pixel centre)`, opaque; faster than blending a full frame.
+/// The centres are in layout pixels, as Canvas::paint gives them.
 template <class ColourAt>
 void fill(Canvas& c, ColourAt&& colour_at) {
+  const float scale = t_pixels_per_layout_px;
   for (int y = 0; y < c.height(); ++y) {
     for (int x = 0; x < c.width(); ++x) {
-      const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      const Vec2 centre{(static_cast<float>(x) + 0.5f) / scale,
+                        (static_cast<float>(y) + 0.5f) / scale};
       c.at(x, y) = with_alpha(colour_at(centre), 1.0f);
     }
   }
@@ -99,8 +149,9 @@ inline float glow(Vec2 p, Vec2 centre, float radius) {
 template <class PaintOne>
 void scatter(const Canvas& c, float cell_px, float share, std::uint32_t seed, float top_px,
              float bottom_px, PaintOne&& paint_one) {
-  const int columns = static_cast<int>(std::ceil(static_cast<float>(c.width()) / cell_px));
-  const int rows = static_cast<int>(std::ceil(static_cast<float>(c.height()) / cell_px));
+  const float scale = t_pixels_per_layout_px;
+  const int columns = static_cast<int>(std::ceil(static_cast<float>(c.width()) / scale / cell_px));
+  const int rows = static_cast<int>(std::ceil(static_cast<float>(c.height()) / scale / cell_px));
   for (int y = 0; y < rows; ++y) {
     for (int x = 0; x < columns; ++x) {
       const std::uint32_t where = hash_bits(x, y, seed);

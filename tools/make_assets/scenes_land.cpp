@@ -55,7 +55,7 @@ Canvas paint_forest_scene() {
     const float angle = std::atan2(p.y - sun.y, p.x - sun.x);
     return smoothstep(0.55f, 0.8f, value_noise({angle * 14.0f, 0.5f}, 5u));
   });
-  Canvas c(kSceneWidth, kSceneHeight);
+  Canvas c = Canvas::laid_out(kSceneWidth, kSceneHeight);
   fill(c, [&](Vec2 p) {
     Color col = mix(hex(0xA9CFA0), hex(0xEEF2C4), clamp01(p.y / (kH * 0.5f)));
     col = mix(col, hex(0xFFF6D0), glow(p, sun, 420.0f));
@@ -110,7 +110,7 @@ Canvas paint_lava_scene() {
   const CoarseField smoke(kSceneWidth, kSceneHeight, 8, [](Vec2 p) {
     return fractal_noise({p.x / 220.0f, p.y / 120.0f}, 43u, 4);
   });
-  Canvas c(kSceneWidth, kSceneHeight);
+  Canvas c = Canvas::laid_out(kSceneWidth, kSceneHeight);
   fill(c, [&](Vec2 p) {
     Color col = mix(hex(0x140404), hex(0x7A200C), smoothstep(0.0f, kH * 0.75f, p.y));
     col = mix(col, hex(0x2A0C08), smoothstep(0.5f, 0.75f, smoke.at(p)) * 0.7f);
@@ -125,9 +125,9 @@ Canvas paint_lava_scene() {
       for (const int s_i : {0, 1}) {
         const float fall = p.y - k.peak;
         if (fall < 0) continue;
-        const float centre = stream_x[k_i][s_i][static_cast<std::size_t>(p.y)];
+        const float centre = stream_x[k_i][s_i].at(p.y);
         const float width = 3.0f + fall * 0.015f;
-        const float core = clamp01(width - std::abs(p.x - centre));
+        const float core = crisp(width - std::abs(p.x - centre));
         const float halo = glow({p.x, 0}, {centre, 0}, width * 5.0f) * 0.4f;
         const float cool = clamp01(1.0f - fall / 300.0f);
         cone = mix(cone, mix(hex(0xC8300C), hex(0xFFD36A), cool), std::max(core, halo) * cool);
@@ -167,27 +167,23 @@ Canvas paint_ice_scene() {
   const Profile streaks = profile(kSceneWidth, [](float x) {
     return 0.55f + 0.45f * value_noise({x / 9.0f, 0.5f}, 54u);
   });
-  Canvas c(kSceneWidth, kSceneHeight);
+  Canvas c = Canvas::laid_out(kSceneWidth, kSceneHeight);
   fill(c, [&](Vec2 p) {
     Color col = mix(hex(0x081A36), hex(0x3E7FA8), smoothstep(0.0f, kH * 0.7f, p.y));
-    const std::size_t column = static_cast<std::size_t>(p.x);
-    const float off = (p.y - band[column]) / 55.0f;
+    const float off = (p.y - band.at(p.x)) / 55.0f;
     float curtain = 0.0f;
-    if (std::abs(off) < 4.0f) curtain = std::exp(-off * off) * streaks[column];
+    if (std::abs(off) < 4.0f) curtain = std::exp(-off * off) * streaks.at(p.x);
     const float tail = off > 0.0f ? std::exp(-off * 55.0f / 120.0f) * 0.35f : 0.0f;
     col = mix(col, mix(hex(0x5CF0B4), hex(0xA27CF0), clamp01(p.x / kW)),
               clamp01(curtain + tail) * 0.7f);
     for (const auto& [line, lit, shade_col] : {std::tuple{&far, hex(0xB9D3EA), hex(0x6F93B8)},
                                                std::tuple{&near, hex(0xEAF4FB), hex(0x93B4D2)}}) {
-      const std::size_t x = static_cast<std::size_t>(p.x);
       const Profile* const crest_line = line;  // clang 14 cannot capture a structured binding
-      const float depth = p.y - (*line)[x];
+      const float depth = p.y - line->at(p.x);
       // A face's light is the slope of the crest above it, followed down and to the right
       // as the faces of real peaks run: lit where the crest climbs to the right, so light
       // comes from the left, and in shade on the far sides.
-      const auto crest = [&](float at) {
-        return (*crest_line)[static_cast<std::size_t>(std::clamp(at, 0.0f, kW - 1.0f))];
-      };
+      const auto crest = [&](float at) { return crest_line->at(std::clamp(at, 0.0f, kW - 1.0f)); };
       const float foot = p.x - depth * 0.55f;
       const float slope = crest(foot + 10.0f) - crest(foot - 10.0f);
       const Color face = mix(shade_col, lit, smoothstep(-12.0f, 12.0f, slope));

@@ -19,8 +19,8 @@ void paint_bubbles(Canvas& c, float cell_px, float share, std::uint32_t seed) {
     const float r = 3.0f + 9.0f * size;
     c.paint(around(at, r + 1.0f), [&](Vec2 p) {
       const float ring =
-          std::max(clamp01(1.2f - std::abs(length(p - at) - r)),
-                   clamp01(1.0f - length(p - at + Vec2{r * 0.4f, r * 0.4f}) + r * 0.15f));
+          std::max(crisp(1.2f - std::abs(length(p - at) - r)),
+                   crisp(1.0f - length(p - at + Vec2{r * 0.4f, r * 0.4f}) + r * 0.15f));
       return with_alpha(hex(0xE8FBFF), ring * 0.6f);
     });
   });
@@ -73,7 +73,7 @@ Canvas paint_water_scene() {
     const CellDistances cells = cell_noise(Vec2{p.x / 70.0f, p.y / 40.0f}, 62u);
     return 1.0f - smoothstep(0.0f, 0.25f, cells.second - cells.first);
   });
-  Canvas c(kSceneWidth, kSceneHeight);
+  Canvas c = Canvas::laid_out(kSceneWidth, kSceneHeight);
   fill(c, [&](Vec2 p) {
     const float depth = p.y / kH;
     Color col = mix(hex(0x45B8DC), hex(0x062544), smoothstep(0.0f, 1.0f, depth));
@@ -84,10 +84,10 @@ Canvas paint_water_scene() {
       const Kelp& k = kelp[i];
       if (p.y < k.top) continue;
       const float rise = (p.y - k.top) / (kH - k.top);
-      const float centre = kelp_x[i][static_cast<std::size_t>(p.y)];
+      const float centre = kelp_x[i].at(p.y);
       const float width = 3.0f + 7.0f * rise;
       col = mix(col, mix(hex(0x1E7A5A), hex(0x0B3A32), rise),
-                clamp01(width - std::abs(p.x - centre)) * 0.9f);
+                crisp(width - std::abs(p.x - centre)) * 0.9f);
     }
     col = mix(col, mix(hex(0xC9B27A), hex(0x6D6040), clamp01((p.y - kH * 0.86f) / 90.0f)),
               below(p, sand));
@@ -107,16 +107,16 @@ Canvas paint_air_scene() {
   const CoarseField wisps(kSceneWidth, kSceneHeight, 8, [](Vec2 p) {
     return fractal_noise({p.x / 300.0f, p.y / 50.0f}, 74u, 4);
   });
-  Canvas c(kSceneWidth, kSceneHeight);
+  Canvas c = Canvas::laid_out(kSceneWidth, kSceneHeight);
   fill(c, [&](Vec2 p) {
     Color col = mix(hex(0x2F7FD0), hex(0xCFE8FA), smoothstep(0.0f, kH * 0.8f, p.y));
     col = mix(col, hex(0xFFF4C8), glow(p, sun, 360.0f) * 0.8f);
-    col = mix(col, hex(0xFFFBEA), clamp01(56.0f - length(p - sun)));
+    col = mix(col, hex(0xFFFBEA), crisp(56.0f - length(p - sun)));
     col =
         mix(col, hex(0xFFFFFF), smoothstep(0.55f, 0.75f, wisps.at(p)) * 0.45f * (1.0f - p.y / kH));
     for (std::size_t i = 0; i < banks.size(); ++i) {
       // The tops catch the sun; lower down a cloud is in its own shade.
-      const float inside = p.y - banks[i][static_cast<std::size_t>(p.x)];
+      const float inside = p.y - banks[i].at(p.x);
       const Color body = mix(tones[i], shade(tones[i], -0.12f), smoothstep(10.0f, 120.0f, inside));
       col = mix(col, body, below(p, banks[i]));
     }
@@ -124,7 +124,10 @@ Canvas paint_air_scene() {
     for (const Vec2 b : {Vec2{kW * 0.62f, kH * 0.2f}, Vec2{kW * 0.67f, kH * 0.24f},
                          Vec2{kW * 0.71f, kH * 0.18f}, Vec2{kW * 0.84f, kH * 0.32f}}) {
       const Vec2 q{std::abs(p.x - b.x), p.y - b.y};
-      birds = std::max(birds, clamp01(2.2f - sd_arc(q - Vec2{11, 8}, 12.0f, -2.7f, -0.5f, 0.0f)));
+      // A bird's wings lie within 12 pixels of its arc's centre and ink 2.2 either side:
+      // the arc costs more than the rest of the sky, so it is sought only near there.
+      if (std::abs(q.x - 11.0f) > 16.0f || std::abs(q.y - 8.0f) > 16.0f) continue;
+      birds = std::max(birds, crisp(2.2f - sd_arc(q - Vec2{11, 8}, 12.0f, -2.7f, -0.5f, 0.0f)));
     }
     return mix(col, hex(0x3B4A66), birds * 0.7f);
   });
@@ -134,7 +137,7 @@ Canvas paint_air_scene() {
 // Deep indigo like the card backs, a faint gold lattice, and the five worlds' motifs drifting
 // round the edges as watermarks, leaving the middle calm for the title and the buttons.
 Canvas paint_menu_scene() {
-  Canvas c(kSceneWidth, kSceneHeight);
+  Canvas c = Canvas::laid_out(kSceneWidth, kSceneHeight);
   const Vec2 centre{kW / 2, kH / 2};
   fill(c, [&](Vec2 p) {
     const Vec2 d{(p.x - centre.x) / (kW / 2), (p.y - centre.y) / (kH / 2)};
@@ -157,8 +160,8 @@ Canvas paint_menu_scene() {
       c.paint(around(at, unit * 1.2f), [&](Vec2 p) {
         const Vec2 q = rotate(Vec2{p.x - at.x, at.y - p.y} / unit, turn);
         const float dist = motif_silhouette(m, q) * unit;
-        const float body = clamp01(0.5f - dist) * 0.1f;
-        const float rim = clamp01(1.2f - std::abs(dist)) * 0.35f;
+        const float body = crisp(0.5f - dist) * 0.1f;
+        const float rim = crisp(1.2f - std::abs(dist)) * 0.35f;
         return with_alpha(hex(0xE3B955), std::max(body, rim));
       });
     }

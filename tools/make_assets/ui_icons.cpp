@@ -59,14 +59,29 @@ Canvas eye() {
       {"eye", {{almond, kGlyph}, {iris, hex(0x2F7FD0)}, {pupil, hex(0x11131A)}, {glint, kGlyph}}});
 }
 
+// The selectors' marks: a bold gold chevron, as the selectors' rims are gold.
+Canvas chevron(float direction) {
+  const auto arms = [direction](Vec2 p) {
+    const Vec2 q{p.x * direction, p.y};
+    return std::min(stroke(q, {-0.3f, 0.72f}, {0.34f, 0}, 0.2f),
+                    stroke(q, {0.34f, 0}, {-0.3f, -0.72f}, 0.2f));
+  };
+  return paint_icon({"chevron", {{arms, hex(0xF2CF7A)}}});
+}
+
+Canvas chevron_left() { return chevron(-1.0f); }
+Canvas chevron_right() { return chevron(1.0f); }
+
 }  // namespace
 
 std::span<const GeneratedImage> ui_icons() {
-  static constexpr std::array<GeneratedImage, 4> kIcons{{
+  static constexpr std::array<GeneratedImage, 6> kIcons{{
       {"sprites/ui/pause.png", ImageFormat::kPng, pause},
       {"sprites/ui/add_time.png", ImageFormat::kPng, add_time},
       {"sprites/ui/freeze.png", ImageFormat::kPng, freeze},
       {"sprites/ui/eye.png", ImageFormat::kPng, eye},
+      {"sprites/ui/chevron_left.png", ImageFormat::kPng, chevron_left},
+      {"sprites/ui/chevron_right.png", ImageFormat::kPng, chevron_right},
   }};
   return kIcons;
 }

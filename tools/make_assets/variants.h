@@ -11,6 +11,8 @@ namespace make_assets {
 
 /// 1x files, and copies for 2x and 3x (1.5x is the 2x one decoded at six eighths).
 inline constexpr std::array<int, 3> kCardScales{1, 2, 3};
+/// The backdrops cover the window: 3x is a 3840x2160 screen to the pixel.
+inline constexpr std::array<int, 3> kBackdropScales{1, 2, 3};
 /// The HUD draws its icons at 36 of 64 pixels: the 2x copy covers up to 3.5x.
 inline constexpr std::array<int, 2> kIconScales{1, 2};
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/backends/sdl/rounded_corners.h"
 #include "platform/core/diagnostics.h"
 
 namespace platform::sdl {
@@ -12,10 +13,12 @@ namespace {
 
 bool is_white(Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255; }
 
-std::string key_of(const std::string& path, Color tint) {
-  if (is_white(tint)) return path;
-  return path + "#" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," +
-         std::to_string(tint.b);
+std::string key_of(const std::string& path, Color tint, double corner_share) {
+  std::string tinted = is_white(tint) ? path
+                                      : path + "#" + std::to_string(tint.r) + "," +
+                                            std::to_string(tint.g) + "," + std::to_string(tint.b);
+  if (corner_share <= 0) return tinted;
+  return tinted + "~" + std::to_string(corner_share);
 }
 
 // A picture drawn this much larger than it is kept, and with more detail to be had, is
@@ -64,8 +67,8 @@ void tell_failed(const std::string& file, const std::string& why) {
 
 }  // namespace
 
-OpaqueRows ImageCache::opaque_rows(const std::string& path, Color tint) const {
-  const auto found = textures_.find(key_of(path, tint));
+OpaqueRows ImageCache::opaque_rows(const std::string& path, Color tint, double corner_share) const {
+  const auto found = textures_.find(key_of(path, tint, corner_share));
   return found == textures_.end() ? OpaqueRows{} : found->second.opaque;
 }
 
@@ -82,8 +85,8 @@ bool ImageCache::preload(const std::string& path) {
 }
 
 SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Color tint,
-                             DrawnSize drawn) {
-  const std::string key = key_of(path, tint);
+                             DrawnSize drawn, double corner_share) {
+  const std::string key = key_of(path, tint, corner_share);
   ++draws_;
   if (const auto found = textures_.find(key); found != textures_.end()) {
     Entry& entry = found->second;
@@ -98,7 +101,7 @@ SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Co
     // not read again at every draw.
     if ((grown || shrunk) && !failed_.contains(path)) {
       Entry remade;
-      if (load(renderer, path, key, tint, drawn, remade)) {
+      if (load(renderer, path, key, tint, drawn, corner_share, remade)) {
         held_bytes_ -= entry.bytes;
         entry = std::move(remade);
         entry.drawn_at = draws_;
@@ -109,7 +112,7 @@ SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Co
   }
   if (failed_.contains(path)) return nullptr;
   Entry entry;
-  if (!load(renderer, path, key, tint, drawn, entry)) return nullptr;
+  if (!load(renderer, path, key, tint, drawn, corner_share, entry)) return nullptr;
   entry.drawn_at = draws_;
   entry.resizes_seen = resizes_;
   return textures_.emplace(key, std::move(entry)).first->second.texture.get();
@@ -160,7 +163,7 @@ void ImageCache::fail(const std::string& path, const std::string& why) {
 }
 
 bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std::string& key,
-                      Color tint, DrawnSize drawn, Entry& entry) {
+                      Color tint, DrawnSize drawn, double corner_share, Entry& entry) {
   std::string error;
   std::vector<unsigned char> bytes;
   ImageShape own;
@@ -182,7 +185,7 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
       DrawnSize in_eighths = drawn;
       in_eighths.in_eighths = true;
       if (read_file((asset_root_ / sources[pick].path).string(), copy, error) &&
-          decode_into(renderer, copy, key, tint, in_eighths, entry, error)) {
+          decode_into(renderer, copy, key, tint, in_eighths, corner_share, entry, error)) {
         entry.whole = pick + 1 == sources.size() && entry.width == sources[pick].shape.width &&
                       entry.height == sources[pick].shape.height;
         return true;
@@ -192,7 +195,7 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
     }
     largest = true;
   }
-  if (!decode_into(renderer, bytes, key, tint, drawn, entry, error)) {
+  if (!decode_into(renderer, bytes, key, tint, drawn, corner_share, entry, error)) {
     fail(path, error);
     return false;
   }
@@ -203,10 +206,10 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
 // Decoded straight into the texture's own pixels, in the four bytes the window's surface
 // holds (RGB888 on a 24-bit display) and tinted on the way: one copy of the picture ever,
 // and drawing it is then a plain copy. An opaque picture gets a format without alpha, so it
-// is drawn without blending.
+// is drawn without blending, unless its corners are to be cut.
 bool ImageCache::decode_into(SDL_Renderer* renderer, const std::vector<unsigned char>& bytes,
-                             const std::string& key, Color tint, DrawnSize drawn, Entry& entry,
-                             std::string& error) {
+                             const std::string& key, Color tint, DrawnSize drawn,
+                             double corner_share, Entry& entry, std::string& error) {
   PixelRows rows{};
   const auto into_texture = [&](const ImageShape& shape) -> PixelRows {
     const std::size_t size = 4 * static_cast<std::size_t>(shape.width) * shape.height;
@@ -215,7 +218,8 @@ bool ImageCache::decode_into(SDL_Renderer* renderer, const std::vector<unsigned 
       return {};
     }
     entry.texture.reset(SDL_CreateTexture(
-        renderer, shape.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+        renderer,
+        shape.opaque && corner_share <= 0 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
         SDL_TEXTUREACCESS_STREAMING, shape.width, shape.height));
     void* pixels = nullptr;
     int pitch = 0;
@@ -232,6 +236,8 @@ bool ImageCache::decode_into(SDL_Renderer* renderer, const std::vector<unsigned 
   };
   const bool decoded = decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
   if (decoded) {
+    if (corner_share > 0)
+      round_corners(rows, entry.width, entry.height, corner_share * entry.width);
     Uint32 format = 0;
     SDL_QueryTexture(entry.texture.get(), &format, nullptr, nullptr, nullptr);
     entry.opaque = SDL_ISPIXELFORMAT_ALPHA(format) ? opaque_band(entry.width, entry.height, rows)

@@ -2,7 +2,8 @@
 // Decoded images as textures of one renderer, keyed by the game's relative path. A path
 // that fails is told once on stderr and remembered, so a missing file costs one line and
 // no further disk reads. A tinted image is its own texture, its colours multiplied once at
-// load, so drawing it costs no more than drawing the plain one.
+// load, so drawing it costs no more than drawing the plain one; so is one with its corners
+// cut round, a share of its width at whichever size it is decoded.
 //
 // A picture is decoded when first drawn, at the size it is drawn (never larger than its
 // file, and its file's own size unless that is more than four times too large), and made
@@ -43,11 +44,12 @@ class ImageCache {
   /// pixels wait for the first draw. False when it cannot be a picture we decode.
   bool preload(const std::string& path);
   /// The texture for `path`, its colours multiplied by `tint` (white: the plain picture),
-  /// to be drawn over `drawn` pixels (zero: its own size); nullptr when it failed.
+  /// to be drawn over `drawn` pixels (zero: its own size), its corners cut round by
+  /// `corner_share` of its width (zero: square); nullptr when it failed.
   SDL_Texture* get(SDL_Renderer* renderer, const std::string& path, Color tint,
-                   DrawnSize drawn = {});
-  /// The opaque rows of the texture get() last gave for `path` and `tint`; none when none.
-  OpaqueRows opaque_rows(const std::string& path, Color tint) const;
+                   DrawnSize drawn = {}, double corner_share = 0);
+  /// The opaque rows of the texture get() last gave for these; none when none.
+  OpaqueRows opaque_rows(const std::string& path, Color tint, double corner_share = 0) const;
   /// The window changed size: a picture then drawn well smaller than it is held, in both
   /// directions, is made again for its new size at that draw. Only then: a card that
   /// shrinks as it goes keeps its picture.
@@ -73,11 +75,11 @@ class ImageCache {
 
   /// Decodes `path` for `drawn` into `entry`; false, and one line, when it cannot.
   bool load(SDL_Renderer* renderer, const std::string& path, const std::string& key, Color tint,
-            DrawnSize drawn, Entry& entry);
+            DrawnSize drawn, double corner_share, Entry& entry);
   /// Decodes one file's `bytes` into a new texture in `entry`; false with `error` set.
   bool decode_into(SDL_Renderer* renderer, const std::vector<unsigned char>& bytes,
-                   const std::string& key, Color tint, DrawnSize drawn, Entry& entry,
-                   std::string& error);
+                   const std::string& key, Color tint, DrawnSize drawn, double corner_share,
+                   Entry& entry, std::string& error);
   /// A file of a picture: the picture's own, or a larger copy of it.
   struct Source {
     std::string path;

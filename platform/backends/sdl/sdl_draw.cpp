@@ -157,20 +157,24 @@ bool paints_opaquely(SDL_Texture* texture, double alpha) {
          !SDL_ISPIXELFORMAT_ALPHA(format);
 }
 
-// A picture drawn larger than it is held, in both directions, or at any other size while
-// it fades (a card going), into the software target: our own sampling, which a clip does
-// not change. SDL's stretch of a translucent copy makes and frees a picture of the drawn
-// size at every draw. Anything else goes through SDL, as it always has.
+// A picture drawn larger than it is held, in both directions, one with alpha drawn larger in
+// either (a card as it turns, lifted and narrowed), or one at any other size while it fades
+// (a card going), into the software target: our own sampling, which a clip does not change.
+// SDL's stretch of a translucent copy makes and frees a picture of the drawn size at every
+// draw. Anything else goes through SDL, as it always has.
 bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect& rect,
                      double alpha) {
+  Uint32 format = 0;
   int width = 0;
   int height = 0;
   if (caches.target == nullptr || texture == nullptr ||
-      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+      SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0) {
     return false;
   }
   const bool resized = static_cast<int>(rect.w) != width || static_cast<int>(rect.h) != height;
-  return (rect.w > width && rect.h > height) || (alpha < 1 && resized);
+  const bool grown = rect.w > width || rect.h > height;
+  return (rect.w > width && rect.h > height) || (SDL_ISPIXELFORMAT_ALPHA(format) && grown) ||
+         (alpha < 1 && resized);
 }
 
 bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
@@ -196,16 +200,53 @@ bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* t
   return drawn;
 }
 
+bool is_whole(double value) { return value == std::floor(value); }
+
+// A picture opaque between rounded corners (a card's back or face), drawn whole at its own
+// size, blends only its corner rows; the band between them is a plain copy, as an opaque
+// picture's is. The parts meet exactly: each starts a whole number of rows down.
+bool copy_in_bands(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
+                   const DrawImage& command) {
+  const Rect& r = command.rect;
+  int width = 0;
+  int height = 0;
+  if (command.alpha < 1 || !is_whole(r.y) ||
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || r.w != width ||
+      r.h != height) {
+    return false;
+  }
+  const OpaqueRows rows =
+      caches.images.opaque_rows(command.path, command.tint, command.corner_share);
+  if (rows.to <= rows.from) return false;
+  SDL_SetTextureAlphaMod(texture, 255);
+  const auto part = [&](int from, int to, SDL_BlendMode mode) {
+    if (to <= from) return;
+    const SDL_Rect source{0, from, width, to - from};
+    const SDL_FRect target{static_cast<float>(r.x), static_cast<float>(r.y + from),
+                           static_cast<float>(width), static_cast<float>(to - from)};
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+  };
+  part(0, rows.from, SDL_BLENDMODE_BLEND);
+  part(rows.from, rows.to, SDL_BLENDMODE_NONE);
+  part(rows.to, height, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
-  SDL_Texture* texture =
-      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect));
+  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint,
+                                           drawn_size(command.rect), command.corner_share);
   if (texture == nullptr) {
     draw_placeholder(renderer, caches.target, command.rect, command.alpha);
     return;
   }
   if (stretched_by_us(caches, texture, command.rect, command.alpha) &&
       stretch_directly(renderer, caches, texture, command)) {
+    return;
+  }
+  if (!paints_opaquely(texture, command.alpha) &&
+      copy_in_bands(renderer, caches, texture, command)) {
     return;
   }
   const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),
@@ -328,8 +369,8 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
   const int right = static_cast<int>(std::ceil(r.x + r.w)) + 1;
   const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
   Footprint result{{left, top, std::max(0, right - left), std::max(0, bottom - top)}};
-  SDL_Texture* texture =
-      caches.images.get(renderer, command.path, command.tint, drawn_size(command.rect));
+  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint,
+                                           drawn_size(command.rect), command.corner_share);
   int width = 0;
   int height = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
@@ -348,8 +389,6 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawTex
   return {command.backing.a > 0 ? pixel_rect(backing_rect(command, target)) : target};
 }
 
-bool is_whole(double value) { return value == std::floor(value); }
-
 // The pixels a command surely paints opaquely, whatever lies beneath it: what it hides of
 // the commands before it. Empty where that is not known for sure.
 SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
@@ -364,9 +403,10 @@ SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
 
 SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   const Rect& r = command.rect;
-  SDL_Texture* texture =
-      command.alpha >= 1 ? caches.images.get(renderer, command.path, command.tint, drawn_size(r))
-                         : nullptr;
+  SDL_Texture* texture = command.alpha >= 1
+                             ? caches.images.get(renderer, command.path, command.tint,
+                                                 drawn_size(r), command.corner_share)
+                             : nullptr;
   int width = 0;
   int height = 0;
   if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
@@ -377,7 +417,8 @@ SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage
       is_whole(r.h)) {
     return pixel_rect(r);
   }
-  const OpaqueRows rows = caches.images.opaque_rows(command.path, command.tint);
+  const OpaqueRows rows =
+      caches.images.opaque_rows(command.path, command.tint, command.corner_share);
   if (rows.to <= rows.from) return {0, 0, 0, 0};
   if (stretched_by_us(caches, texture, r, command.alpha)) {
     // A target row is opaque when both source rows it mixes are; a row of margin on each
