@@ -1,0 +1,195 @@
+#include "platform/backends/sdl/text_shaper.h"
+
+#include <fribidi.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/backends/sdl/text_language.h"
+
+namespace platform::sdl {
+namespace {
+
+struct Run {
+  std::size_t start = 0;
+  std::size_t end = 0;
+  FriBidiLevel level = 0;
+  hb_script_t script = HB_SCRIPT_INVALID;
+  std::size_t face = 0;
+  std::vector<ShapedGlyph> glyphs;  // x from the run's start
+  FT_Pos advance = 0;
+};
+
+bool is_common(hb_script_t script) {
+  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
+         script == HB_SCRIPT_UNKNOWN;
+}
+
+// Each character's script, a digit or a space taking that of the letters before it (those
+// that lead, of the first letters after them), so a run is cut only where letters change.
+std::vector<hb_script_t> scripts_of(std::u32string_view line, hb_unicode_funcs_t* unicode) {
+  std::vector<hb_script_t> scripts(line.size(), HB_SCRIPT_INVALID);
+  hb_script_t last = HB_SCRIPT_INVALID;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const hb_script_t own = hb_unicode_script(unicode, line[i]);
+    if (!is_common(own)) last = own;
+    scripts[i] = last;
+  }
+  const auto first = std::find_if(scripts.begin(), scripts.end(),
+                                  [](hb_script_t each) { return each != HB_SCRIPT_INVALID; });
+  if (first != scripts.end()) std::fill(scripts.begin(), first, *first);
+  return scripts;
+}
+
+// Each character's face. A mark, a joiner or a direction mark stays with the character
+// before it, and so does a digit or a space whose face has it: a run of one face shapes
+// as a whole, its joins and kerning intact.
+std::vector<std::size_t> faces_of(std::u32string_view line, FontFallback& fonts,
+                                  hb_unicode_funcs_t* unicode) {
+  std::vector<std::size_t> faces(line.size(), 0);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char32_t code = line[i];
+    if (i > 0) {
+      const hb_unicode_general_category_t category =
+          hb_unicode_general_category(unicode, code);
+      const bool format = category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
+      const bool mark = category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+                        category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+                        category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+      const bool common = is_common(hb_unicode_script(unicode, code));
+      if (format || ((mark || common) && fonts.has_char(faces[i - 1], code))) {
+        faces[i] = faces[i - 1];
+        continue;
+      }
+    }
+    faces[i] = fonts.face_for(code);
+  }
+  return faces;
+}
+
+// The embedding level of each character, and the line's direction; a line without strong
+// letters takes the language's.
+std::vector<FriBidiLevel> levels_of(std::u32string_view line, bool right_to_left_default,
+                                    bool& right_to_left) {
+  const auto length = static_cast<FriBidiStrIndex>(line.size());
+  const auto* chars = reinterpret_cast<const FriBidiChar*>(line.data());
+  std::vector<FriBidiCharType> types(line.size());
+  std::vector<FriBidiBracketType> brackets(line.size());
+  std::vector<FriBidiLevel> levels(line.size(), 0);
+  fribidi_get_bidi_types(chars, length, types.data());
+  fribidi_get_bracket_types(chars, length, types.data(), brackets.data());
+  FriBidiParType direction = right_to_left_default ? FRIBIDI_PAR_WRTL : FRIBIDI_PAR_WLTR;
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
+                                          levels.data()) == 0) {
+    direction = right_to_left_default ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    std::fill(levels.begin(), levels.end(), right_to_left_default ? 1 : 0);
+  }
+  right_to_left = FRIBIDI_IS_RTL(direction);
+  // The spaces that end a line sit at its own level, as the algorithm's last step says.
+  const FriBidiLevel base = right_to_left ? 1 : 0;
+  for (std::size_t i = line.size(); i-- > 0;) {
+    if (!FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[i]) && !FRIBIDI_IS_ISOLATE(types[i])) break;
+    levels[i] = base;
+  }
+  return levels;
+}
+
+std::vector<Run> runs_of(std::u32string_view line, const std::vector<FriBidiLevel>& levels,
+                         const std::vector<hb_script_t>& scripts,
+                         const std::vector<std::size_t>& faces) {
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (runs.empty() || levels[i] != runs.back().level || scripts[i] != runs.back().script ||
+        faces[i] != runs.back().face) {
+      runs.push_back(Run{i, i, levels[i], scripts[i], faces[i], {}, 0});
+    }
+    runs.back().end = i + 1;
+  }
+  return runs;
+}
+
+void shape_run(Run& run, std::u32string_view line, hb_font_t* font, hb_buffer_t* buffer,
+               hb_language_t language) {
+  hb_buffer_clear_contents(buffer);
+  // The whole line goes in as context: a run joins or reorders as its neighbours ask.
+  hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(line.data()),
+                      static_cast<int>(line.size()), static_cast<unsigned int>(run.start),
+                      static_cast<int>(run.end - run.start));
+  hb_buffer_set_direction(buffer, (run.level & 1) != 0 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  if (run.script != HB_SCRIPT_INVALID) hb_buffer_set_script(buffer, run.script);
+  hb_buffer_set_language(buffer, language);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_shape(font, buffer, nullptr, 0);
+  unsigned int count = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+  run.glyphs.reserve(count);
+  for (unsigned int i = 0; i < count; ++i) {
+    run.glyphs.push_back({run.face, infos[i].codepoint, run.advance + positions[i].x_offset,
+                          positions[i].y_offset, infos[i].cluster});
+    run.advance += positions[i].x_advance;
+  }
+}
+
+// The runs in the order they are drawn, left to right: from the deepest level up to the
+// lowest odd one, each stretch at that level or deeper turns round.
+std::vector<std::size_t> visual_order(const std::vector<Run>& runs) {
+  std::vector<std::size_t> order(runs.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  if (runs.empty()) return order;
+  FriBidiLevel highest = 0;
+  FriBidiLevel lowest = runs.front().level;
+  for (const Run& run : runs) {
+    highest = std::max(highest, run.level);
+    lowest = std::min(lowest, run.level);
+  }
+  const int lowest_odd = (lowest & 1) != 0 ? lowest : lowest + 1;
+  for (int level = highest; level >= lowest_odd; --level) {
+    for (std::size_t i = 0; i < order.size();) {
+      if (runs[order[i]].level < level) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i;
+      while (end < order.size() && runs[order[end]].level >= level) ++end;
+      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                   order.begin() + static_cast<std::ptrdiff_t>(end));
+      i = end;
+    }
+  }
+  return order;
+}
+
+}  // namespace
+
+ShapedLine shape_line(std::u32string_view line, FontFallback& fonts, int size_px,
+                      const std::string& language) {
+  ShapedLine shaped;
+  if (!fonts.ok() || fonts.font(0).shaper(size_px) == nullptr) return shaped;
+  const bool right_to_left_default = right_to_left_language(language);
+  shaped.right_to_left = right_to_left_default;
+  if (line.empty()) return shaped;
+  hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+  const std::vector<FriBidiLevel> levels =
+      levels_of(line, right_to_left_default, shaped.right_to_left);
+  std::vector<Run> runs =
+      runs_of(line, levels, scripts_of(line, unicode), faces_of(line, fonts, unicode));
+  hb_buffer_t* buffer = hb_buffer_create();
+  const hb_language_t tag = hb_language_from_string(language.c_str(), -1);
+  for (Run& run : runs) {
+    hb_font_t* font = fonts.font(run.face).shaper(size_px);
+    if (font != nullptr) shape_run(run, line, font, buffer, tag);
+  }
+  hb_buffer_destroy(buffer);
+  for (const std::size_t at : visual_order(runs)) {
+    for (ShapedGlyph glyph : runs[at].glyphs) {
+      glyph.x += shaped.advance;
+      shaped.glyphs.push_back(glyph);
+    }
+    shaped.advance += runs[at].advance;
+  }
+  return shaped;
+}
+
+}  // namespace platform::sdl
