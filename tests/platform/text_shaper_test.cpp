@@ -74,7 +74,8 @@ std::u32string drawn_order(TextRenderer& texts, const std::string& text) {
 }
 
 // In a right-to-left line the letters run from the right, and a number inside them still
-// reads left to right; a left-to-right line is drawn as written.
+// reads left to right; a left-to-right line is drawn as written, but for the right-to-left
+// words within it.
 TEST_F(TextShaperTest, NumbersKeepTheirOrderInRightToLeftLines) {
   struct Case {
     const char* language;
@@ -88,6 +89,7 @@ TEST_F(TextShaperTest, NumbersKeepTheirOrderInRightToLeftLines) {
       {"ar", "النقاط: 305", "305 :طاقنلا", true},
       {"he", "12 ניקוד", "דוקינ 12", true},
       {"en", "Score 125", "Score 125", false},
+      {"en", "Play שחק 12 now", "Play 12 קחש now", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

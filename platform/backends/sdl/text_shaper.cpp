@@ -68,10 +68,24 @@ std::vector<std::size_t> faces_of(std::u32string_view line, FontFallback& fonts,
   return faces;
 }
 
+// Whether `code` may turn a left-to-right line round: a letter or digit of a right-to-left
+// script, or a mark that opens an embedding. A line with none of them is left to right
+// through and through, and the bidirectional algorithm would only say so.
+bool may_turn(char32_t code) {
+  return (code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) ||
+         (code >= 0xFE70 && code <= 0xFEFF) || (code >= 0x10800 && code <= 0x10FFF) ||
+         (code >= 0x1E800 && code <= 0x1EFFF) || code == 0x200F ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 // The embedding level of each character, and the line's direction; a line without strong
 // letters takes the language's.
 std::vector<FriBidiLevel> levels_of(std::u32string_view line, bool right_to_left_default,
                                     bool& right_to_left) {
+  if (!right_to_left_default && std::none_of(line.begin(), line.end(), may_turn)) {
+    right_to_left = false;
+    return std::vector<FriBidiLevel>(line.size(), 0);
+  }
   const auto length = static_cast<FriBidiStrIndex>(line.size());
   const auto* chars = reinterpret_cast<const FriBidiChar*>(line.data());
   std::vector<FriBidiCharType> types(line.size());
