@@ -39,8 +39,8 @@ platform::Rect extent(platform::sdl::TextRenderer& texts, const DrawText& text) 
   std::string error;
   const auto coverage = texts.render(text.text, text.size_px, text.align, error);
   if (!coverage) return {text.box.x, text.box.y, 0, 0};
-  return platform::sdl::text_place(text.box, text.align, coverage->right_to_left,
-                                   coverage->width, coverage->height);
+  return platform::sdl::text_place(text.box, text.align, coverage->right_to_left, coverage->width,
+                                   coverage->height);
 }
 
 class LanguagesTest : public ::testing::Test {

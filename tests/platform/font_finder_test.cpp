@@ -35,9 +35,9 @@ std::string read_all(const fs::path& file) {
 
 struct CacheCase {
   const char* name;
-  const char* cached;              // the cache's text, %s a folder; nullptr: no cache file
+  const char* cached;               // the cache's text, %s a folder; nullptr: no cache file
   std::vector<const char*> lookup;  // the faces the fontconfig stand-in finds
-  bool expect_lookup;              // whether the lookup runs
+  bool expect_lookup;               // whether the lookup runs
   std::vector<const char*> expect_found;
   const char* expect_cache_after;  // nullptr: no cache file afterwards
 };
@@ -65,9 +65,17 @@ TEST(FontFinder, CacheIsTrustedOnlyWhileItsFirstFontOpens) {
       {"lookup_finds_another_damaged_font", "0 %s/damaged\n", {"damaged_too"}, true, {}, nullptr},
       {"damaged_and_nothing_else", "0 %s/damaged\n", {}, true, {}, nullptr},
       // The later faces are opened when a text needs them, not to trust the cache.
-      {"later_faces_taken_unopened", "0 %s/present\n3 %s/gone\n", {"fresh"}, false,
-       {"present", "gone:3"}, "0 %s/present\n3 %s/gone\n"},
-      {"later_faces_looked_up", nullptr, {"fresh", "present"}, true, {"fresh", "present"},
+      {"later_faces_taken_unopened",
+       "0 %s/present\n3 %s/gone\n",
+       {"fresh"},
+       false,
+       {"present", "gone:3"},
+       "0 %s/present\n3 %s/gone\n"},
+      {"later_faces_looked_up",
+       nullptr,
+       {"fresh", "present"},
+       true,
+       {"fresh", "present"},
        "0 %s/fresh\n0 %s/present\n"},
       // A line that is not an index and a path: the whole cache is doubted.
       {"line_without_index", "%s/present\n", {"fresh"}, true, {"fresh"}, "0 %s/fresh\n"},
@@ -129,7 +137,11 @@ TEST(FontFinder, ACacheThatIsNoFileIsLookedUpAgain) {
   for (const fs::path& cache : {fifo, zero}) {
     SCOPED_TRACE(cache.string());
     const FontFaces found = cached_font_faces(
-        cache, [&] { return FontFaces{{(dir / "Fresh.ttf").string(), 0}}; }, opens_as_font);
+        cache,
+        [&] {
+          return FontFaces{{(dir / "Fresh.ttf").string(), 0}};
+        },
+        opens_as_font);
     EXPECT_EQ(found, (FontFaces{{(dir / "Fresh.ttf").string(), 0}}));
     EXPECT_EQ(read_file(cache), "0 " + (dir / "Fresh.ttf").string());
   }

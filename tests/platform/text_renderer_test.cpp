@@ -113,14 +113,13 @@ TEST_F(TextRendererTest, RepeatedLettersAreRenderedOnce) {
   EXPECT_EQ(font_->glyph_count(), 4u) << "each size has glyphs of its own";
 }
 
-
 // The columns with ink in a frame drawn onto a black surface; -1 when there are none.
 std::pair<int, int> inked_columns(const SDL_Surface& canvas) {
   int left = -1;
   int right = -1;
   for (int y = 0; y < canvas.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas.pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * canvas.pitch);
+    const auto* row = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(canvas.pixels) + static_cast<std::ptrdiff_t>(y) * canvas.pitch);
     for (int x = 0; x < canvas.w; ++x) {
       if ((row[x] & 0xff) < 128) continue;
       if (left < 0 || x < left) left = x;

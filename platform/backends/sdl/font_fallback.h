@@ -47,7 +47,7 @@ class FontFallback {
 
   std::shared_ptr<FT_LibraryRec_> engine_;
   FontFaces faces_;
-  std::filesystem::path cache_;  // forgotten when a face it lists fails to open
+  std::filesystem::path cache_;                    // forgotten when a face it lists fails to open
   std::vector<std::unique_ptr<GlyphFont>> fonts_;  // null: not opened yet
   std::vector<bool> failed_;
   std::unordered_map<char32_t, std::size_t> found_;  // characters the first face lacks

@@ -88,7 +88,9 @@ FontFaces sorted_faces(const Fontconfig& fc, FcConfig* config, FcPattern* patter
     }
     fc.pattern_get_integer(font, FC_INDEX, 0, &index);
     FontFace face{reinterpret_cast<const char*>(file), index};
-    if (is_font_file(face) && std::find(faces.begin(), faces.end(), face) == faces.end())
+    // A path that would not stay one line of the cache is no path fontconfig should give.
+    if (face.file.find('\n') == std::string::npos && is_font_file(face) &&
+        std::find(faces.begin(), faces.end(), face) == faces.end())
       faces.push_back(std::move(face));
   }
   fc.font_set_destroy(sorted);
@@ -117,10 +119,11 @@ std::optional<FontFace> parsed_face(std::string_view line) {
   return FontFace{std::string(line.substr(space + 1)), index};
 }
 
-// The faces the cache lists, a line each; nothing when any line is not one. A few hundred
-// faces at most, whatever lies at its name.
+// A few hundred faces at most, whatever lies at the cache's name.
+constexpr std::size_t kMaxCacheBytes = std::size_t{64} << 10;
+
+// The faces the cache lists, a line each; nothing when any line is not one.
 FontFaces cached_faces(const std::filesystem::path& cache) {
-  constexpr std::size_t kMaxCacheBytes = std::size_t{64} << 10;
   const std::optional<std::string> text = read_small_file(cache, kMaxCacheBytes).text;
   if (!text) return {};
   FontFaces faces;
@@ -145,8 +148,14 @@ void remember(const std::filesystem::path& cache, const FontFaces& faces) {
   const std::optional<NewFile> part =
       create_new_file(cache.parent_path(), cache.filename().string(), 0644, failure);
   if (!part) return;
+  // The list's tail goes where it would not be read back: the faces it names come last,
+  // for characters no face before them has.
   std::string lines;
-  for (const FontFace& face : faces) lines += std::to_string(face.index) + " " + face.file + "\n";
+  for (const FontFace& face : faces) {
+    std::string line = std::to_string(face.index) + " " + face.file + "\n";
+    if (lines.size() + line.size() > kMaxCacheBytes) break;
+    lines += line;
+  }
   bool written = file_io::write_all_synced(part->fd, lines) == 0;
   written = ::close(part->fd) == 0 && written;
   if (written) std::filesystem::rename(part->path, cache, error);

@@ -100,9 +100,9 @@ GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, FontFace face)
     face_ = nullptr;
     return;
   }
-  hb_blob_t* blob = hb_blob_create(static_cast<const char*>(mapped_),
-                                   static_cast<unsigned int>(mapped_bytes_),
-                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_blob_t* blob =
+      hb_blob_create(static_cast<const char*>(mapped_), static_cast<unsigned int>(mapped_bytes_),
+                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
   shaping_face_ = hb_face_create(blob, static_cast<unsigned int>(source_.index));
   hb_blob_destroy(blob);  // the face holds it
 }

@@ -84,9 +84,10 @@ void TextCache::drop_textures() {
 TextRenderer* TextCache::renderer(const std::string& language) {
   if (!renderer_ || renderer_->language() != language) {
     // One language at a time: the one before is not drawn again soon, if ever.
-    renderer_ = font_file_ ? std::make_unique<TextRenderer>(MediaLibraries::font_engine(),
-                                                            FontFaces{{*font_file_, 0}}, language)
-                           : std::make_unique<TextRenderer>(MediaLibraries::font_engine(), language);
+    renderer_ = font_file_
+                    ? std::make_unique<TextRenderer>(MediaLibraries::font_engine(),
+                                                     FontFaces{{*font_file_, 0}}, language)
+                    : std::make_unique<TextRenderer>(MediaLibraries::font_engine(), language);
   }
   return renderer_->ok() ? renderer_.get() : nullptr;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Rendered texts as textures of one renderer. The fonts of the texts' language are opened
-// on first use and kept, with their glyphs, until the language changes; a text's texture is kept while the text is drawn, frame after frame, and
-// let go at the end of the first frame without it, so a countdown's sixty values never
-// stand side by side. A text that cannot be drawn is remembered all the same, to be told
-// once.
+// on first use and kept, with their glyphs, until the language changes; a text's texture is kept
+// while the text is drawn, frame after frame, and let go at the end of the first frame without it,
+// so a countdown's sixty values never stand side by side. A text that cannot be drawn is remembered
+// all the same, to be told once.
 #include <cstdint>
 #include <list>
 #include <memory>

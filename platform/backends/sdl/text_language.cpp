@@ -50,8 +50,8 @@ std::string text_language() {
 }
 
 bool right_to_left_language(std::string_view language) {
-  static constexpr std::array<std::string_view, 10> kRightToLeft = {
-      "ar", "ckb", "dv", "fa", "he", "ps", "sd", "ug", "ur", "yi"};
+  static constexpr std::array<std::string_view, 10> kRightToLeft = {"ar", "ckb", "dv", "fa", "he",
+                                                                    "ps", "sd",  "ug", "ur", "yi"};
   const std::string_view base = language.substr(0, language.find('-'));
   for (const std::string_view each : kRightToLeft) {
     if (base == each) return true;

@@ -75,8 +75,7 @@ Rect text_place(const Rect& box, TextAlign align, bool right_to_left, int width,
   const double x = align == TextAlign::Centre ? box.x + (box.w - width) / 2
                    : right_to_left            ? box.x + box.w - width
                                               : box.x;
-  return {x, box.y + (box.h - height) / 2, static_cast<double>(width),
-          static_cast<double>(height)};
+  return {x, box.y + (box.h - height) / 2, static_cast<double>(width), static_cast<double>(height)};
 }
 
 TextRenderer::TextRenderer(std::shared_ptr<FT_LibraryRec_> engine, std::string language)
@@ -126,8 +125,10 @@ std::optional<TextCoverage> TextRenderer::render(std::string_view text, int size
     const LaidLine& line = laid[i];
     const int baseline = static_cast<int>(i) * box.line_advance + box.ascent;
     const int room = width - line.width;
-    const int start =
-        (align == TextAlign::Centre ? room / 2 : right_to_left ? room : 0) - line.ink_left;
+    const int start = (align == TextAlign::Centre ? room / 2
+                       : right_to_left            ? room
+                                                  : 0) -
+                      line.ink_left;
     for (const Placed& placed : line.glyphs) {
       const GlyphFont::Glyph& glyph = *placed.glyph;
       const int left = start + placed.x + glyph.left;

@@ -14,7 +14,7 @@ namespace {
 struct Run {
   std::size_t start = 0;
   std::size_t end = 0;
-  FriBidiLevel level = 0;
+  int level = 0;  // embedding level: odd runs right to left
   hb_script_t script = HB_SCRIPT_INVALID;
   std::size_t face = 0;
   std::vector<ShapedGlyph> glyphs;  // x from the run's start
@@ -22,8 +22,7 @@ struct Run {
 };
 
 bool is_common(hb_script_t script) {
-  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
-         script == HB_SCRIPT_UNKNOWN;
+  return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
 // Each character's script, a digit or a space taking that of the letters before it (those
@@ -51,8 +50,7 @@ std::vector<std::size_t> faces_of(std::u32string_view line, FontFallback& fonts,
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char32_t code = line[i];
     if (i > 0) {
-      const hb_unicode_general_category_t category =
-          hb_unicode_general_category(unicode, code);
+      const hb_unicode_general_category_t category = hb_unicode_general_category(unicode, code);
       const bool format = category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
       const bool mark = category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
                         category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
@@ -114,9 +112,11 @@ std::vector<Run> runs_of(std::u32string_view line, const std::vector<FriBidiLeve
                          const std::vector<std::size_t>& faces) {
   std::vector<Run> runs;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (runs.empty() || levels[i] != runs.back().level || scripts[i] != runs.back().script ||
+    // Levels run from 0 to 125: a signed char only in FriBidi's own type.
+    const int level = static_cast<unsigned char>(levels[i]);
+    if (runs.empty() || level != runs.back().level || scripts[i] != runs.back().script ||
         faces[i] != runs.back().face) {
-      runs.push_back(Run{i, i, levels[i], scripts[i], faces[i], {}, 0});
+      runs.push_back(Run{i, i, level, scripts[i], faces[i], {}, 0});
     }
     runs.back().end = i + 1;
   }
@@ -152,8 +152,8 @@ std::vector<std::size_t> visual_order(const std::vector<Run>& runs) {
   std::vector<std::size_t> order(runs.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   if (runs.empty()) return order;
-  FriBidiLevel highest = 0;
-  FriBidiLevel lowest = runs.front().level;
+  int highest = 0;
+  int lowest = runs.front().level;
   for (const Run& run : runs) {
     highest = std::max(highest, run.level);
     lowest = std::min(lowest, run.level);

@@ -19,10 +19,10 @@
 namespace platform::sdl {
 
 struct ShapedGlyph {
-  std::size_t face = 0;  // in the line's FontFallback
-  FT_UInt index = 0;     // the face's glyph; 0 is its missing-glyph box
-  FT_Pos x = 0;          // 26.6 px from the line's start to the glyph's origin
-  FT_Pos y = 0;          // 26.6 px up from the baseline
+  std::size_t face = 0;     // in the line's FontFallback
+  FT_UInt index = 0;        // the face's glyph; 0 is its missing-glyph box
+  FT_Pos x = 0;             // 26.6 px from the line's start to the glyph's origin
+  FT_Pos y = 0;             // 26.6 px up from the baseline
   std::size_t cluster = 0;  // the first character of the line it stands for
 };
 
