@@ -7,7 +7,10 @@
 
 #include <string>
 
+#include "platform/backends/sdl/shaping_libraries.h"
 #include "platform/core/utf8.h"
+#include "support/process.h"
+#include "support/temp_dir.h"
 #include "support/text_glyphs.h"
 
 namespace platform::sdl {
@@ -111,6 +114,31 @@ TEST_F(TextShaperTest, NumbersKeepTheirOrderInRightToLeftLines) {
       EXPECT_EQ(code_points(drawn_order(texts, c.text)), code_points(expected));
     }
   }
+}
+
+// The languages whose letters stand each on its own glyph start as they always did: their
+// screens are drawn without loading a shaping library, which a text that needs one loads.
+TEST_F(TextShaperTest, OnlyATextThatNeedsShapingLoadsTheLibraries) {
+  const std::filesystem::path dir = test_support::fresh_temp_dir("shaping_unloaded");
+  for (const char* language : {"de", "ru", "el"}) {
+    const auto result = test_support::run_program(
+        "memory-run",
+        {"--headless", "--screen", "Game_world/scenes/MainMenu", "--data-dir",
+         (dir / "data").string(), "--script", "-"},
+        "screenshot " + (dir / "menu.png").string() + "\n", [&] {
+          setenv("LC_ALL", "C.UTF-8", 1);
+          setenv("LANGUAGE", language, 1);
+          setenv("LD_DEBUG", "files", 1);  // the loader names each library it opens
+        });
+    EXPECT_EQ(result.status, 0) << language;
+    ASSERT_NE(result.err.find("libfreetype"), std::string::npos) << "the loader told nothing";
+    EXPECT_EQ(result.err.find("libharfbuzz"), std::string::npos) << language;
+    EXPECT_EQ(result.err.find("libfribidi"), std::string::npos) << language;
+    EXPECT_TRUE(std::filesystem::exists(dir / "menu.png")) << language;
+  }
+  std::filesystem::remove_all(dir);
+  glyphs_.renderer("ar").shape("النتيجة", 24);
+  EXPECT_TRUE(shaping_libraries_opened());
 }
 
 }  // namespace

@@ -53,11 +53,12 @@ std::vector<std::uint8_t> packed_rows(const FT_Bitmap& bitmap) {
 
 // One table for every shaping font: its advances are the rasterizer's, the rest is
 // HarfBuzz's own reading of the face. Made once and kept for the process.
-hb_font_funcs_t* rasterizer_advances(hb_font_get_glyph_advance_func_t advance) {
-  static hb_font_funcs_t* const funcs = [advance] {
-    hb_font_funcs_t* made = hb_font_funcs_create();
-    hb_font_funcs_set_glyph_h_advance_func(made, advance, nullptr, nullptr);
-    hb_font_funcs_make_immutable(made);
+hb_font_funcs_t* rasterizer_advances(const ShapingLibraries& hb,
+                                     hb_font_get_glyph_advance_func_t advance) {
+  static hb_font_funcs_t* const funcs = [&hb, advance] {
+    hb_font_funcs_t* made = hb.hb_font_funcs_create();
+    hb.hb_font_funcs_set_glyph_h_advance_func(made, advance, nullptr, nullptr);
+    hb.hb_font_funcs_make_immutable(made);
     return made;
   }();
   return funcs;
@@ -98,18 +99,14 @@ GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, FontFace face)
   if (error != 0) {
     error_ = error_text(error);
     face_ = nullptr;
-    return;
   }
-  hb_blob_t* blob =
-      hb_blob_create(static_cast<const char*>(mapped_), static_cast<unsigned int>(mapped_bytes_),
-                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-  shaping_face_ = hb_face_create(blob, static_cast<unsigned int>(source_.index));
-  hb_blob_destroy(blob);  // the face holds it
 }
 
 GlyphFont::~GlyphFont() {
-  for (auto& [px, each] : sizes_) hb_font_destroy(each.shaper);
-  hb_face_destroy(shaping_face_);
+  if (shaping_ != nullptr) {
+    for (auto& [px, each] : sizes_) shaping_->hb_font_destroy(each.shaper);
+    shaping_->hb_face_destroy(shaping_face_);
+  }
   if (face_ != nullptr) FT_Done_Face(face_);  // frees its sizes too
   if (mapped_ != nullptr) ::munmap(const_cast<void*>(mapped_), mapped_bytes_);
 }
@@ -157,15 +154,13 @@ GlyphFont::Size* GlyphFont::size(int size_px) {
     made.metrics.box_height = ceil_px(metrics.ascender - metrics.descender);
   }
   made.metrics.line_advance = round_px(metrics.height);
-  // HarfBuzz reads the face's own tables in 26.6 pixels of this size; the advances it asks
-  // for are the rasterizer's, so a shaped Latin text sits on the pixels it always did.
-  hb_font_t* reader = hb_font_create(shaping_face_);
-  hb_font_set_scale(reader, size_px * 64, size_px * 64);
-  hb_font_set_ppem(reader, static_cast<unsigned int>(size_px), static_cast<unsigned int>(size_px));
-  made.shaper = hb_font_create_sub_font(reader);
-  hb_font_destroy(reader);
-  hb_font_set_funcs(made.shaper, rasterizer_advances(&GlyphFont::advance_of), &made, nullptr);
   return &made;
+}
+
+void GlyphFont::activate(const Size& size) {
+  if (active_ == size.size) return;
+  FT_Activate_Size(size.size);
+  active_ = size.size;
 }
 
 hb_position_t GlyphFont::advance_of(hb_font_t*, void* size, hb_codepoint_t index, void*) {
@@ -178,9 +173,38 @@ const GlyphFont::Metrics* GlyphFont::metrics(int size_px) {
   return found != nullptr ? &found->metrics : nullptr;
 }
 
-hb_font_t* GlyphFont::shaper(int size_px) {
+hb_font_t* GlyphFont::shaper(int size_px, const ShapingLibraries& hb) {
   Size* found = size(size_px);
-  return found != nullptr ? found->shaper : nullptr;
+  if (found == nullptr) return nullptr;
+  if (found->shaper != nullptr) return found->shaper;
+  if (shaping_face_ == nullptr) {
+    shaping_ = &hb;
+    // Over the mapped file: HarfBuzz reads the pages FreeType reads, and copies none.
+    hb_blob_t* blob = hb.hb_blob_create(static_cast<const char*>(mapped_),
+                                        static_cast<unsigned int>(mapped_bytes_),
+                                        HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    shaping_face_ = hb.hb_face_create(blob, static_cast<unsigned int>(source_.index));
+    hb.hb_blob_destroy(blob);  // the face holds it
+  }
+  // HarfBuzz reads the face's own tables in 26.6 pixels of this size; the advances it asks
+  // for are the rasterizer's, so a shaped text sits on whole pixels as every other does.
+  hb_font_t* reader = hb.hb_font_create(shaping_face_);
+  hb.hb_font_set_scale(reader, size_px * 64, size_px * 64);
+  hb.hb_font_set_ppem(reader, static_cast<unsigned int>(size_px),
+                      static_cast<unsigned int>(size_px));
+  found->shaper = hb.hb_font_create_sub_font(reader);
+  hb.hb_font_destroy(reader);
+  hb.hb_font_set_funcs(found->shaper, rasterizer_advances(hb, &GlyphFont::advance_of), found,
+                       nullptr);
+  return found->shaper;
+}
+
+FT_Pos GlyphFont::kerning(int size_px, FT_UInt left, FT_UInt right) {
+  Size* found = size(size_px);
+  if (found == nullptr || !FT_HAS_KERNING(face_) || left == 0 || right == 0) return 0;
+  activate(*found);  // the distance is scaled by the face's active size
+  FT_Vector kern{0, 0};
+  return FT_Get_Kerning(face_, left, right, FT_KERNING_DEFAULT, &kern) == 0 ? kern.x : 0;
 }
 
 const GlyphFont::Glyph& GlyphFont::glyph(int size_px, FT_UInt index) {
@@ -193,10 +217,7 @@ const GlyphFont::Glyph& GlyphFont::glyph(Size& size, FT_UInt index) {
   const auto [found, added] = size.glyphs.try_emplace(index);
   Glyph& glyph = found->second;
   if (!added) return glyph;
-  if (active_ != size.size) {
-    FT_Activate_Size(size.size);
-    active_ = size.size;
-  }
+  activate(size);
   // A glyph that fails stays blank and takes no room; the rest of the text still draws.
   if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_LIGHT) != 0) return glyph;
   FT_GlyphSlot slot = face_->glyph;

@@ -1,11 +1,12 @@
 #pragma once
-// One face of a font file, rasterized with FreeType and shaped with HarfBuzz. The file is
-// mapped once and opened as one face; each pixel size in use is a size object of that
-// face with a shaping font of its own, and each glyph of a size is rendered once and kept,
-// so the menu's dozen texts cost a few dozen glyphs.
+// One face of a font file, rasterized with FreeType and, for the texts that need it,
+// shaped with HarfBuzz. The file is mapped once and opened as one face; each pixel size in
+// use is a size object of that face, with a shaping font of its own once a text asks for
+// one, and each glyph of a size is rendered once and kept, so the menu's dozen texts cost
+// a few dozen glyphs.
 //
 //   GlyphFont font(MediaLibraries::font_engine(), {"/usr/share/fonts/.../Sans.ttf", 0});
-//   if (font.has_char(U'é')) hb_shape(font.shaper(42), buffer, nullptr, 0);
+//   const GlyphFont::Glyph& e = font.glyph(42, font.glyph_index(U'é'));
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SIZES_H
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/backends/sdl/font_finder.h"
+#include "platform/backends/sdl/shaping_libraries.h"
 
 namespace platform::sdl {
 
@@ -56,8 +58,11 @@ class GlyphFont {
   /// The face at `size_px` (1..1000); null when that size cannot be set, which is told once.
   const Metrics* metrics(int size_px);
   /// HarfBuzz's font for `size_px`, its positions in 26.6 pixels and its advances those
-  /// the rasterizer gives; null as metrics().
-  hb_font_t* shaper(int size_px);
+  /// the rasterizer gives; made on first use, with `libraries`; null as metrics().
+  hb_font_t* shaper(int size_px, const ShapingLibraries& libraries);
+  /// The face's own kerning between two glyphs at `size_px`, 26.6 and whole pixels; 0
+  /// without a kerning table.
+  FT_Pos kerning(int size_px, FT_UInt left, FT_UInt right);
   /// Glyph `index` at `size_px`, rendered on first use; blank when it fails or the size
   /// cannot be set.
   const Glyph& glyph(int size_px, FT_UInt index);
@@ -75,6 +80,7 @@ class GlyphFont {
   };
 
   Size* size(int size_px);
+  void activate(const Size& size);
   const Glyph& glyph(Size& size, FT_UInt index);
   static hb_position_t advance_of(hb_font_t*, void* size, hb_codepoint_t index, void*);
 
@@ -84,6 +90,7 @@ class GlyphFont {
   const void* mapped_ = nullptr;
   std::size_t mapped_bytes_ = 0;
   FT_Face face_ = nullptr;
+  const ShapingLibraries* shaping_ = nullptr;  // set with the first shaping font
   hb_face_t* shaping_face_ = nullptr;
   FT_Size active_ = nullptr;
   std::map<int, Size> sizes_;  // a map: each size's address is its shaper's user data

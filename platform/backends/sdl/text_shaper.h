@@ -2,7 +2,10 @@
 // One line of text set as its readers expect: put in visual order by the bidirectional
 // algorithm (FriBidi), so a right-to-left run keeps its numbers left to right, cut into
 // runs of one direction, script and face, and each run shaped by HarfBuzz: joined Arabic,
-// combined Devanagari, the face's ligatures and kerning.
+// combined Devanagari, stacked Thai, a Japanese face's own punctuation, the face's
+// ligatures and kerning. A line of the Latin, Greek and Cyrillic alphabets alone is set
+// glyph after glyph with the face's kerning table instead: the languages written in them
+// never load the libraries, and start as fast and as small as they did without them.
 //
 //   const ShapedLine line = shape_line(U"مرحبا 42", fonts, 24, "ar");
 //   for (const ShapedGlyph& each : line.glyphs) draw(fonts.font(each.face), each);
