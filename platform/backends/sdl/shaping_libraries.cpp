@@ -24,12 +24,44 @@ const ShapingLibraries* open_libraries() {
   void* harfbuzz = dlopen("libharfbuzz.so.0", RTLD_NOW | RTLD_LOCAL);
   void* fribidi = harfbuzz != nullptr ? dlopen("libfribidi.so.0", RTLD_NOW | RTLD_LOCAL) : nullptr;
   bool found = fribidi != nullptr;
-#define MEMORY_RUN_TAKE_HARFBUZZ(name) found = found && take(harfbuzz, libraries.name, #name);
-#define MEMORY_RUN_TAKE_FRIBIDI(name) found = found && take(fribidi, libraries.name, #name);
-  MEMORY_RUN_HARFBUZZ_FUNCTIONS(MEMORY_RUN_TAKE_HARFBUZZ)
-  MEMORY_RUN_FRIBIDI_FUNCTIONS(MEMORY_RUN_TAKE_FRIBIDI)
-#undef MEMORY_RUN_TAKE_HARFBUZZ
-#undef MEMORY_RUN_TAKE_FRIBIDI
+  found = found && take(harfbuzz, libraries.hb_blob_create, "hb_blob_create");
+  found = found && take(harfbuzz, libraries.hb_blob_destroy, "hb_blob_destroy");
+  found = found && take(harfbuzz, libraries.hb_face_create, "hb_face_create");
+  found = found && take(harfbuzz, libraries.hb_face_destroy, "hb_face_destroy");
+  found = found && take(harfbuzz, libraries.hb_font_create, "hb_font_create");
+  found = found && take(harfbuzz, libraries.hb_font_create_sub_font, "hb_font_create_sub_font");
+  found = found && take(harfbuzz, libraries.hb_font_destroy, "hb_font_destroy");
+  found = found && take(harfbuzz, libraries.hb_font_set_scale, "hb_font_set_scale");
+  found = found && take(harfbuzz, libraries.hb_font_set_ppem, "hb_font_set_ppem");
+  found = found && take(harfbuzz, libraries.hb_font_set_funcs, "hb_font_set_funcs");
+  found = found && take(harfbuzz, libraries.hb_font_funcs_create, "hb_font_funcs_create");
+  found = found && take(harfbuzz, libraries.hb_font_funcs_set_glyph_h_advance_func,
+                        "hb_font_funcs_set_glyph_h_advance_func");
+  found = found &&
+          take(harfbuzz, libraries.hb_font_funcs_make_immutable, "hb_font_funcs_make_immutable");
+  found = found && take(harfbuzz, libraries.hb_buffer_create, "hb_buffer_create");
+  found = found && take(harfbuzz, libraries.hb_buffer_destroy, "hb_buffer_destroy");
+  found = found && take(harfbuzz, libraries.hb_buffer_clear_contents, "hb_buffer_clear_contents");
+  found = found && take(harfbuzz, libraries.hb_buffer_add_utf32, "hb_buffer_add_utf32");
+  found = found && take(harfbuzz, libraries.hb_buffer_set_direction, "hb_buffer_set_direction");
+  found = found && take(harfbuzz, libraries.hb_buffer_set_script, "hb_buffer_set_script");
+  found = found && take(harfbuzz, libraries.hb_buffer_set_language, "hb_buffer_set_language");
+  found = found && take(harfbuzz, libraries.hb_buffer_guess_segment_properties,
+                        "hb_buffer_guess_segment_properties");
+  found = found && take(harfbuzz, libraries.hb_buffer_get_glyph_infos, "hb_buffer_get_glyph_infos");
+  found = found &&
+          take(harfbuzz, libraries.hb_buffer_get_glyph_positions, "hb_buffer_get_glyph_positions");
+  found = found && take(harfbuzz, libraries.hb_shape, "hb_shape");
+  found = found && take(harfbuzz, libraries.hb_language_from_string, "hb_language_from_string");
+  found = found &&
+          take(harfbuzz, libraries.hb_unicode_funcs_get_default, "hb_unicode_funcs_get_default");
+  found = found && take(harfbuzz, libraries.hb_unicode_script, "hb_unicode_script");
+  found =
+      found && take(harfbuzz, libraries.hb_unicode_general_category, "hb_unicode_general_category");
+  found = found && take(fribidi, libraries.fribidi_get_bidi_types, "fribidi_get_bidi_types");
+  found = found && take(fribidi, libraries.fribidi_get_bracket_types, "fribidi_get_bracket_types");
+  found = found && take(fribidi, libraries.fribidi_get_par_embedding_levels_ex,
+                        "fribidi_get_par_embedding_levels_ex");
   if (!found) {
     const char* why = dlerror();
     platform::warn(
