@@ -49,6 +49,7 @@ bench: build
 	@scripts/install-deps pulseaudio bc procps
 	./build/release/bin/memory-run-bench
 	bench/startup.sh build/release/bin
+	bench/languages.sh build/release/bin en de ja
 	bench/window.sh build/release/bin
 	bench/session.sh build/release/bin
 

@@ -49,7 +49,7 @@ struct Target {
 
   /// False, with the benchmark skipped, when there is nothing to render with.
   bool ready(benchmark::State& state) const {
-    if (renderer && sdl::game_font_file()) return true;
+    if (renderer && !sdl::game_font_faces("en").empty()) return true;
     state.SkipWithError("no renderer or no font");
     return false;
   }

@@ -1,7 +1,8 @@
 // Every shipped language on every screen: each text the frame draws fits its box inside the
-// view, measured with the game's own font, at the smallest and the default window size; and
-// the font has a glyph for every character of every catalogue. The frames are written
-// under build/<preset>/screenshots/languages/ for a person to look at.
+// view and has a real glyph for every character, measured and shaped with the language's
+// own fonts, at the smallest and the default window size; and so does every text of every
+// catalogue. The frames are written under build/<preset>/screenshots/languages/ for a
+// person to look at.
 #include "support/languages.h"
 
 #include <gtest/gtest.h>
@@ -9,68 +10,47 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Game_world/scripts/level.h"
-#include "platform/backends/sdl/font_finder.h"
-#include "platform/backends/sdl/glyph_font.h"
-#include "platform/backends/sdl/media_libraries.h"
 #include "platform/backends/sdl/sdl_window.h"
+#include "platform/backends/sdl/text_language.h"
+#include "platform/backends/sdl/text_renderer.h"
 #include "platform/core/draw_list.h"
 #include "platform/core/translate.h"
-#include "platform/core/utf8.h"
 #include "support/game_harness.h"
+#include "support/text_glyphs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::DrawText;
 using platform::Vec2;
-using platform::sdl::GlyphFont;
 
 using test_support::SessionLanguage;
 using test_support::shipped_languages;
 
 const fs::path kShotDir = fs::path(MEMORY_RUN_BIN_DIR).parent_path() / "screenshots" / "languages";
 
-class Measure {
- public:
-  Measure() {
-    if (libraries_.fonts_ok() && platform::sdl::game_font_file()) {
-      font_.emplace(platform::sdl::MediaLibraries::font_engine(), *platform::sdl::game_font_file());
-    }
-  }
-  bool ok() const { return font_ && font_->ok(); }
-  GlyphFont& font() { return *font_; }
-
-  // Where the text's ink box lands, as the renderer places it in its box.
-  platform::Rect extent(const DrawText& text) {
-    std::string error;
-    const auto coverage = font_->render(text.text, text.size_px, text.align, error);
-    if (!coverage) return {text.box.x, text.box.y, 0, 0};
-    const double w = coverage->width;
-    const double h = coverage->height;
-    const double x =
-        text.align == platform::TextAlign::Centre ? text.box.x + (text.box.w - w) / 2 : text.box.x;
-    return {x, text.box.y + (text.box.h - h) / 2, w, h};
-  }
-
- private:
-  platform::sdl::MediaLibraries libraries_;
-  std::optional<GlyphFont> font_;
-};
+// Where the text's ink box lands, as the renderer places it in its box.
+platform::Rect extent(platform::sdl::TextRenderer& texts, const DrawText& text) {
+  std::string error;
+  const auto coverage = texts.render(text.text, text.size_px, text.align, error);
+  if (!coverage) return {text.box.x, text.box.y, 0, 0};
+  return platform::sdl::text_place(text.box, text.align, coverage->right_to_left, coverage->width,
+                                   coverage->height);
+}
 
 class LanguagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!measure_.ok()) GTEST_SKIP() << "no font engine or font";
+    if (!glyphs_.ok()) GTEST_SKIP() << "no font engine or font";
   }
 
-  // Draws the current frame and notes each text that does not fit; `look` frames are also
-  // written out as pictures.
+  // Draws the current frame and notes each text that does not fit or draws a missing-glyph
+  // box; `look` frames are also written out as pictures.
   void check_frame(test_support::GameHarness& game, const std::string& shot, bool look = false) {
     platform::DrawList frame;
     game.screens().draw(frame);
@@ -83,7 +63,8 @@ class LanguagesTest : public ::testing::Test {
     for (const platform::DrawCommand& command : frame.commands) {
       const auto* text = std::get_if<DrawText>(&command);
       if (text == nullptr || text->color.a == 0) continue;
-      const platform::Rect ink = measure_.extent(*text);
+      const std::string language = platform::sdl::text_language();
+      const platform::Rect ink = extent(glyphs_.renderer(language), *text);
       // Half a pixel: the renderer rounds the text's place to whole pixels.
       constexpr double kSlack = 0.5;
       std::ostringstream why;
@@ -93,6 +74,9 @@ class LanguagesTest : public ::testing::Test {
       } else if (ink.x < -kSlack || ink.y < -kSlack || ink.x + ink.w > view.x + kSlack ||
                  ink.y + ink.h > view.y + kSlack) {
         why << "leaves the view";
+      } else if (const std::u32string missing = glyphs_.missing(text->text, language);
+                 !missing.empty()) {
+        why << "has no glyph for " << test_support::code_points(missing);
       }
       // Once per text and window size, with the first frame that shows it.
       if (!why.str().empty())
@@ -165,7 +149,7 @@ class LanguagesTest : public ::testing::Test {
     for (const auto& [misfit, shot] : misfits_) ADD_FAILURE() << misfit << " (" << shot << ")";
   }
 
-  Measure measure_;
+  test_support::TextGlyphs glyphs_;
   std::map<std::string, std::string> misfits_;  // the misfit, and where it shows first
   std::string prefix_;                          // language and window size
 };
@@ -204,30 +188,23 @@ TEST_F(LanguagesTest, UnshippedLanguageFallsBackToTheGameOwnTexts) {
   EXPECT_STREQ(platform::tr("Play"), "Play");
 }
 
-// Every character of every translation has a glyph of its own in the game's font; a
-// missing one would draw as an empty box.
-TEST_F(LanguagesTest, FontCoversEveryCatalogue) {
-  FT_Face face = nullptr;
-  ASSERT_EQ(FT_New_Face(platform::sdl::MediaLibraries::font_engine().get(),
-                        platform::sdl::game_font_file()->c_str(), 0, &face),
-            0);
+// Every character of every translation has a glyph of its own in the language's fonts,
+// after shaping; a missing one would draw as an empty box.
+TEST_F(LanguagesTest, FontsCoverEveryCatalogue) {
   for (const std::string& language : shipped_languages()) {
     const auto messages = test_support::read_catalogue(language);
     ASSERT_GT(messages.size(), 1u) << language;
-    std::set<char32_t> missing;
+    const std::string tag = platform::sdl::language_tag(language);
+    std::u32string missing;
     for (const auto& [msgid, msgstr] : messages) {
       if (msgid.empty()) continue;  // the header
       EXPECT_FALSE(msgstr.empty()) << language << " leaves \"" << msgid << "\" untranslated";
-      for (const char32_t c : platform::decode_utf8(msgstr)) {
-        if (c >= 0x20 && FT_Get_Char_Index(face, c) == 0) missing.insert(c);
+      for (const char32_t c : glyphs_.missing(msgstr, tag)) {
+        if (missing.find(c) == std::u32string::npos) missing += c;
       }
     }
-    for (const char32_t c : missing) {
-      ADD_FAILURE() << language << ": the font has no glyph for U+" << std::hex
-                    << static_cast<unsigned>(c);
-    }
+    EXPECT_EQ(test_support::code_points(missing), "") << language << ": the fonts have no glyph";
   }
-  FT_Done_Face(face);
 }
 
 }  // namespace

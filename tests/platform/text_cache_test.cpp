@@ -33,7 +33,8 @@ std::size_t count_of(const std::string& haystack, const std::string& needle) {
 class TextCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!libraries_.fonts_ok() || !game_font_file()) GTEST_SKIP() << "no font engine or font";
+    if (!libraries_.fonts_ok() || game_font_faces("en").empty())
+      GTEST_SKIP() << "no font engine or font";
   }
   MediaLibraries libraries_;
   TextCache cache_;

@@ -5,14 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/core/diagnostics.h"
 #include "platform/core/quoted_input.h"
-#include "platform/core/utf8.h"
 
 namespace platform::sdl {
 namespace {
@@ -53,28 +51,31 @@ std::vector<std::uint8_t> packed_rows(const FT_Bitmap& bitmap) {
   return rows;
 }
 
-std::vector<std::string_view> lines_of(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
+// One table for every shaping font: its advances are the rasterizer's, the rest is
+// HarfBuzz's own reading of the face. Made once and kept for the process.
+hb_font_funcs_t* rasterizer_advances(const ShapingLibraries& hb,
+                                     hb_font_get_glyph_advance_func_t advance) {
+  static hb_font_funcs_t* const funcs = [&hb, advance] {
+    hb_font_funcs_t* made = hb.hb_font_funcs_create();
+    hb.hb_font_funcs_set_glyph_h_advance_func(made, advance, nullptr, nullptr);
+    hb.hb_font_funcs_make_immutable(made);
+    return made;
+  }();
+  return funcs;
 }
 
 }  // namespace
 
-GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, const std::string& file)
-    : engine_(std::move(engine)), file_(file) {
+GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, FontFace face)
+    : engine_(std::move(engine)), source_(std::move(face)) {
   if (!engine_) {
     error_ = "no font engine";
     return;
   }
-  // Mapped rather than read: only the tables and outlines in use become resident. Opened
-  // without blocking and mapped only when a regular file, so a FIFO or a device at the
-  // name cannot hold the game up.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Mapped rather than read: only the tables and outlines in use become resident, and
+  // FreeType and HarfBuzz read the same pages. Opened without blocking and mapped only
+  // when a regular file, so a FIFO or a device at the name cannot hold the game up.
+  const int fd = ::open(source_.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   struct stat info {};
   if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
     error_ = fd < 0                   ? std::strerror(errno)
@@ -92,8 +93,9 @@ GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, const std::string& 
     return;
   }
   mapped_ = mapped;
-  const FT_Error error = FT_New_Memory_Face(engine_.get(), static_cast<const FT_Byte*>(mapped_),
-                                            static_cast<FT_Long>(mapped_bytes_), 0, &face_);
+  const FT_Error error =
+      FT_New_Memory_Face(engine_.get(), static_cast<const FT_Byte*>(mapped_),
+                         static_cast<FT_Long>(mapped_bytes_), source_.index, &face_);
   if (error != 0) {
     error_ = error_text(error);
     face_ = nullptr;
@@ -101,8 +103,16 @@ GlyphFont::GlyphFont(std::shared_ptr<FT_LibraryRec_> engine, const std::string& 
 }
 
 GlyphFont::~GlyphFont() {
+  if (shaping_ != nullptr) {
+    for (auto& [px, each] : sizes_) shaping_->hb_font_destroy(each.shaper);
+    shaping_->hb_face_destroy(shaping_face_);
+  }
   if (face_ != nullptr) FT_Done_Face(face_);  // frees its sizes too
   if (mapped_ != nullptr) ::munmap(const_cast<void*>(mapped_), mapped_bytes_);
+}
+
+FT_UInt GlyphFont::glyph_index(char32_t code) const {
+  return face_ != nullptr ? FT_Get_Char_Index(face_, code) : 0;
 }
 
 std::size_t GlyphFont::glyph_count() const {
@@ -112,40 +122,102 @@ std::size_t GlyphFont::glyph_count() const {
 }
 
 GlyphFont::Size* GlyphFont::size(int size_px) {
+  if (face_ == nullptr) return nullptr;
   if (const auto found = sizes_.find(size_px); found != sizes_.end()) {
     return found->second.size != nullptr ? &found->second : nullptr;
   }
   Size& made = sizes_[size_px];
+  made.font = this;
   FT_Error error = FT_New_Size(face_, &made.size);
   if (error == 0) {
     FT_Activate_Size(made.size);
+    active_ = made.size;
     error = FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size_px));
   }
   if (error != 0) {
     platform::warn(platform::formatted("cannot open font %s at %d px: %s",
-                                       quoted_input(file_).c_str(), size_px,
+                                       quoted_input(source_.file).c_str(), size_px,
                                        error_text(error).c_str()));
     if (made.size != nullptr) FT_Done_Size(made.size);
     made.size = nullptr;
+    active_ = nullptr;
     return nullptr;
   }
   const FT_Size_Metrics& metrics = made.size->metrics;
   if (FT_IS_SCALABLE(face_)) {
     // From the face's unrounded design metrics, so the box is as tall as the face asks.
-    made.ascent = ceil_px(FT_MulFix(face_->ascender, metrics.y_scale));
-    made.box_height = ceil_px(FT_MulFix(face_->ascender - face_->descender, metrics.y_scale));
+    made.metrics.ascent = ceil_px(FT_MulFix(face_->ascender, metrics.y_scale));
+    made.metrics.box_height =
+        ceil_px(FT_MulFix(face_->ascender - face_->descender, metrics.y_scale));
   } else {
-    made.ascent = ceil_px(metrics.ascender);
-    made.box_height = ceil_px(metrics.ascender - metrics.descender);
+    made.metrics.ascent = ceil_px(metrics.ascender);
+    made.metrics.box_height = ceil_px(metrics.ascender - metrics.descender);
   }
-  made.line_advance = round_px(metrics.height);
+  made.metrics.line_advance = round_px(metrics.height);
   return &made;
+}
+
+void GlyphFont::activate(const Size& size) {
+  if (active_ == size.size) return;
+  FT_Activate_Size(size.size);
+  active_ = size.size;
+}
+
+hb_position_t GlyphFont::advance_of(hb_font_t*, void* size, hb_codepoint_t index, void*) {
+  Size& of = *static_cast<Size*>(size);
+  return static_cast<hb_position_t>(of.font->glyph(of, index).advance);
+}
+
+const GlyphFont::Metrics* GlyphFont::metrics(int size_px) {
+  Size* found = size(size_px);
+  return found != nullptr ? &found->metrics : nullptr;
+}
+
+hb_font_t* GlyphFont::shaper(int size_px, const ShapingLibraries& hb) {
+  Size* found = size(size_px);
+  if (found == nullptr) return nullptr;
+  if (found->shaper != nullptr) return found->shaper;
+  if (shaping_face_ == nullptr) {
+    shaping_ = &hb;
+    // Over the mapped file: HarfBuzz reads the pages FreeType reads, and copies none.
+    hb_blob_t* blob = hb.hb_blob_create(static_cast<const char*>(mapped_),
+                                        static_cast<unsigned int>(mapped_bytes_),
+                                        HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    shaping_face_ = hb.hb_face_create(blob, static_cast<unsigned int>(source_.index));
+    hb.hb_blob_destroy(blob);  // the face holds it
+  }
+  // HarfBuzz reads the face's own tables in 26.6 pixels of this size; the advances it asks
+  // for are the rasterizer's, so a shaped text sits on whole pixels as every other does.
+  hb_font_t* reader = hb.hb_font_create(shaping_face_);
+  hb.hb_font_set_scale(reader, size_px * 64, size_px * 64);
+  hb.hb_font_set_ppem(reader, static_cast<unsigned int>(size_px),
+                      static_cast<unsigned int>(size_px));
+  found->shaper = hb.hb_font_create_sub_font(reader);
+  hb.hb_font_destroy(reader);
+  hb.hb_font_set_funcs(found->shaper, rasterizer_advances(hb, &GlyphFont::advance_of), found,
+                       nullptr);
+  return found->shaper;
+}
+
+FT_Pos GlyphFont::kerning(int size_px, FT_UInt left, FT_UInt right) {
+  Size* found = size(size_px);
+  if (found == nullptr || !FT_HAS_KERNING(face_) || left == 0 || right == 0) return 0;
+  activate(*found);  // the distance is scaled by the face's active size
+  FT_Vector kern{0, 0};
+  return FT_Get_Kerning(face_, left, right, FT_KERNING_DEFAULT, &kern) == 0 ? kern.x : 0;
+}
+
+const GlyphFont::Glyph& GlyphFont::glyph(int size_px, FT_UInt index) {
+  static const Glyph kBlank;
+  Size* found = size(size_px);
+  return found != nullptr ? glyph(*found, index) : kBlank;
 }
 
 const GlyphFont::Glyph& GlyphFont::glyph(Size& size, FT_UInt index) {
   const auto [found, added] = size.glyphs.try_emplace(index);
   Glyph& glyph = found->second;
   if (!added) return glyph;
+  activate(size);
   // A glyph that fails stays blank and takes no room; the rest of the text still draws.
   if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_LIGHT) != 0) return glyph;
   FT_GlyphSlot slot = face_->glyph;
@@ -158,77 +230,6 @@ const GlyphFont::Glyph& GlyphFont::glyph(Size& size, FT_UInt index) {
   glyph.rows = static_cast<int>(slot->bitmap.rows);
   glyph.coverage = packed_rows(slot->bitmap);
   return glyph;
-}
-
-GlyphFont::Line GlyphFont::lay_out(Size& size, std::string_view text) {
-  Line line;
-  const bool kerning = FT_HAS_KERNING(face_);
-  FT_UInt previous = 0;
-  FT_Pos pen = 0;
-  int right = 0;
-  for (const char32_t code : decode_utf8(text)) {
-    const FT_UInt index = FT_Get_Char_Index(face_, code);  // 0, the face's .notdef, if none
-    FT_Vector kern{0, 0};
-    if (kerning && previous != 0 && index != 0 &&
-        FT_Get_Kerning(face_, previous, index, FT_KERNING_DEFAULT, &kern) == 0) {
-      pen += kern.x;
-    }
-    const Glyph& shape = glyph(size, index);
-    const int x = round_px(pen);
-    line.glyphs.push_back({&shape, x});
-    if (shape.width > 0) {
-      line.ink_left = std::min(line.ink_left, x + shape.left);
-      right = std::max(right, x + shape.left + shape.width);
-    }
-    pen += shape.advance;
-    previous = index;
-  }
-  line.width = std::max(right, round_px(pen)) - line.ink_left;
-  return line;
-}
-
-std::optional<TextCoverage> GlyphFont::render(std::string_view text, int size_px, TextAlign align,
-                                              std::string& error) {
-  if (face_ == nullptr) return std::nullopt;
-  Size* shape = size(std::clamp(size_px, 1, 1000));
-  if (shape == nullptr) return std::nullopt;  // told when the size failed
-  FT_Activate_Size(shape->size);
-  std::vector<Line> lines;
-  int width = 0;
-  for (const std::string_view each : lines_of(text)) {
-    lines.push_back(lay_out(*shape, each));
-    width = std::max(width, lines.back().width);
-  }
-  const long long height =
-      static_cast<long long>(lines.size() - 1) * shape->line_advance + shape->box_height;
-  if (width <= 0 || height <= 0) return std::nullopt;  // nothing to draw, nothing to tell
-  if (width > kMaxTextSide || height > kMaxTextSide) {
-    error = std::to_string(width) + "x" + std::to_string(height) + " px is more than " +
-            std::to_string(kMaxTextSide) + " px a side";
-    return std::nullopt;
-  }
-  TextCoverage out{width, static_cast<int>(height),
-                   std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height)};
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Line& line = lines[i];
-    const int baseline = static_cast<int>(i) * shape->line_advance + shape->ascent;
-    const int start = (align == TextAlign::Centre ? (width - line.width) / 2 : 0) - line.ink_left;
-    for (const Placed& placed : line.glyphs) {
-      const Glyph& glyph = *placed.glyph;
-      const int left = start + placed.x + glyph.left;
-      const int top = baseline - glyph.top;
-      // Clipped to the box: an accent may rise above the face's ascender.
-      for (int row = std::max(0, -top); row < glyph.rows && top + row < out.height; ++row) {
-        const std::uint8_t* from =
-            glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
-        std::uint8_t* to = out.alpha.data() + static_cast<std::size_t>(top + row) * width;
-        for (int col = std::max(0, -left); col < glyph.width && left + col < width; ++col) {
-          to[left + col] = std::max(to[left + col], from[col]);
-        }
-      }
-    }
-  }
-  return out;
 }
 
 }  // namespace platform::sdl

@@ -261,11 +261,10 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) 
 
 // Whole pixels: glyphs sampled between pixels turn soft.
 SDL_Rect text_target(const DrawText& command, const TextTexture& text) {
-  const Rect& box = command.box;
-  const double x = command.align == TextAlign::Centre ? box.x + (box.w - text.width) / 2 : box.x;
-  const double y = box.y + (box.h - text.height) / 2;
-  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), text.width,
-          text.height};
+  const Rect place =
+      text_place(command.box, command.align, text.right_to_left, text.width, text.height);
+  return {static_cast<int>(std::lround(place.x)), static_cast<int>(std::lround(place.y)),
+          text.width, text.height};
 }
 
 // The plate under a text: its drawn rect with the margin all round. Its corners are round

@@ -4,18 +4,20 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/backends/sdl/font_finder.h"
 #include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/text_language.h"
 #include "platform/core/diagnostics.h"
-#include "platform/core/quoted_input.h"
 
 namespace platform::sdl {
 namespace {
 
-// Alpha is left out: a fading text reuses one texture through alpha mod.
-std::string key_of(const DrawText& text) {
+// Alpha is left out: a fading text reuses one texture through alpha mod. The language is
+// in: the same characters take another face, or other forms, in another language.
+std::string key_of(const DrawText& text, const std::string& language) {
   std::string key;
-  key.reserve(text.text.size() + 12);
+  key.reserve(text.text.size() + language.size() + 13);
+  key += language;
+  key += ' ';
   key += std::to_string(text.size_px);
   key += text.align == TextAlign::Centre ? 'c' : 'l';
   key += static_cast<char>(text.color.r);
@@ -38,13 +40,14 @@ std::vector<Uint32> argb_pixels(const TextCoverage& coverage, const Color& color
 
 TextTexture TextCache::get(SDL_Renderer* renderer, const DrawText& text) {
   if (text.text.empty()) return {};
-  std::string key = key_of(text);
+  const std::string language = text_language();
+  std::string key = key_of(text, language);
   if (const auto found = index_.find(key); found != index_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
   } else {
     // A text that fails stays cached without a texture under its own key, so it is told
     // once, not per frame.
-    Entry entry = render(renderer, text);
+    Entry entry = render(renderer, text, language);
     entry.key = std::move(key);
     entries_.push_front(std::move(entry));
     index_.emplace(entries_.front().key, entries_.begin());
@@ -55,7 +58,7 @@ TextTexture TextCache::get(SDL_Renderer* renderer, const DrawText& text) {
   }
   Entry& entry = entries_.front();
   entry.drawn_in = frame_;
-  return {entry.texture.get(), entry.width, entry.height};
+  return {entry.texture.get(), entry.width, entry.height, entry.right_to_left};
 }
 
 void TextCache::end_frame() {
@@ -78,33 +81,24 @@ void TextCache::drop_textures() {
   entries_.clear();
 }
 
-GlyphFont* TextCache::font() {
-  if (!font_tried_) {
-    font_tried_ = true;
-    const auto opens = [this](const std::string& file) {
-      font_ = std::make_unique<GlyphFont>(MediaLibraries::font_engine(), file);
-      return font_->ok();
-    };
-    if (font_file_) {
-      opens(*font_file_);
-    } else {
-      game_font_file(opens);  // which tells when it finds no font at all
-    }
-    // Only the font that stays is told: a cached one that failed was looked up again.
-    if (font_ && !font_->ok()) {
-      platform::warn(platform::formatted(
-          "cannot open font %s: %s", quoted_input(font_->file()).c_str(), font_->error().c_str()));
-    }
+TextRenderer* TextCache::renderer(const std::string& language) {
+  if (!renderer_ || renderer_->language() != language) {
+    // One language at a time: the one before is not drawn again soon, if ever.
+    renderer_ = font_file_
+                    ? std::make_unique<TextRenderer>(MediaLibraries::font_engine(),
+                                                     FontFaces{{*font_file_, 0}}, language)
+                    : std::make_unique<TextRenderer>(MediaLibraries::font_engine(), language);
   }
-  return font_ && font_->ok() ? font_.get() : nullptr;
+  return renderer_->ok() ? renderer_.get() : nullptr;
 }
 
-TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text) {
-  GlyphFont* face = font();
-  if (face == nullptr) return {};
+TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text,
+                                   const std::string& language) {
+  TextRenderer* texts = this->renderer(language);
+  if (texts == nullptr) return {};
   std::string error;
   const std::optional<TextCoverage> coverage =
-      face->render(text.text, text.size_px, text.align, error);
+      texts->render(text.text, text.size_px, text.align, error);
   if (!coverage) {
     if (!error.empty())
       platform::warn(platform::formatted("cannot render text: %s", error.c_str()));
@@ -119,7 +113,7 @@ TextCache::Entry TextCache::render(SDL_Renderer* renderer, const DrawText& text)
   const std::vector<Uint32> pixels = argb_pixels(*coverage, text.color);
   SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), coverage->width * 4);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  return {{}, std::move(texture), coverage->width, coverage->height};
+  return {{}, std::move(texture), coverage->width, coverage->height, coverage->right_to_left};
 }
 
 }  // namespace platform::sdl
