@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Game_world/scenes/main_menu.h"
+#include "Game_world/scripts/languages.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/screen_paths.h"
 #include "Game_world/tools/transition.h"
@@ -39,6 +40,7 @@ platform::AppConfig program_config(Global& global, std::optional<Catalogue>& cat
   config.describe_state = [&global](platform::Json& line) {
     line["global"] = describe_global(global);
   };
+  config.languages = language_codes();
   return config;
 }
 

@@ -4,6 +4,7 @@
 // So Escape does nothing at the game over, and a focus lost never resumes a paused board.
 // A gamepad comes here too: its Start and east button are Escape, its unplugging a focus
 // lost. And where the focus first shows: the panel's first button, else the first card.
+// Over the pause panel, Escape closes the options or the question and goes back to it.
 #include <algorithm>
 
 #include "Game_world/scenes/card.h"
@@ -20,7 +21,12 @@ bool would_answer(const platform::Button& button) {
 
 bool Level::on_key(platform::KeyPress press) {
   if (press.key != platform::Key::Escape || press.alt) return false;
-  if (would_answer(*resume_)) {
+  // A panel over the pause panel closes first, back to it.
+  if (options_->is_open()) {
+    options_->close();
+  } else if (leave_->is_open()) {
+    leave_->close();
+  } else if (would_answer(*resume_)) {
     on_resume();
   } else if (would_answer(*pause_button_)) {
     on_pause();
@@ -33,6 +39,8 @@ void Level::on_focus_lost() {
 }
 
 platform::Element* Level::first_focus() {
+  if (options_->is_open()) return options_->first_control();
+  if (leave_->is_open()) return leave_->first_control();
   if (game_over_->visible()) return retry_;
   if (pause_panel_->visible()) return resume_;
   for (Card* card : dealt_) {

@@ -34,6 +34,10 @@ Json build_state_line(Platform& platform, const std::function<void(Json&)>& desc
   line["time"] = micros_to_seconds(platform.now());
   line["viewport"] = {platform.viewport().x, platform.viewport().y};
   line["paused"] = platform.screens().paused();
+  line["preferences"] = {{"volume", platform.preferences().volume},
+                         {"motion", motion_name(platform.motion())},
+                         {"fullscreen", platform.fullscreen()},
+                         {"language", platform.preferences().language}};
   if (describe_program) describe_program(line);
   Json elements = Json::object();
   if (screen != nullptr) {

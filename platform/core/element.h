@@ -28,7 +28,8 @@ enum class PauseMode { Inherit, Stop, Always };
 enum class InputFilter { Ignore, Stop, Pass };
 
 struct PointerEvent {
-  enum class Phase { Press, Release };
+  // Drag: the pointer moved while the press this element took is held.
+  enum class Phase { Press, Release, Drag };
   Phase phase = Phase::Press;
   Vec2 pos;                   // window pixels
   bool pressed_here = false;  // on a release: this element took the matching press

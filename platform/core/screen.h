@@ -35,6 +35,9 @@ class Screen : public Element {
   virtual Element* first_focus() { return nullptr; }
   /// The visible rectangle has changed size since the screen was made or last told.
   virtual void on_viewport_changed(Vec2 viewport) { (void)viewport; }
+  /// The player changed an option (Platform::preferences(), the motion, fullscreen): what
+  /// depends on one shows it now, a text in a new language too.
+  virtual void on_preferences_changed() {}
   /// Adds the screen's own members to a state line ("level", "menu", ...).
   virtual void describe_screen(Json& out) const { (void)out; }
 

@@ -274,15 +274,30 @@ void ScreenManager::dispatch_pointer(PointerEvent::Phase phase, Vec2 pos) {
   apply_pending();
 }
 
+void ScreenManager::pointer_moved(std::optional<Vec2> pos) {
+  pointer_at_ = pos;
+  if (!pos || pressed_.empty() || !enter("pointer_moved")) return;
+  PointerEvent event{PointerEvent::Phase::Drag, *pos};
+  dispatching_ = &event;
+  for (Element* target : std::vector<Element*>(pressed_)) target->on_pointer(event);
+  dispatching_ = nullptr;
+  apply_pending();
+  busy_ = false;
+}
+
 void ScreenManager::mark_input_handled() {
   if (dispatching_ != nullptr) dispatching_->handled = true;
 }
 
+// What a click could reach: a button under a panel that shields it is out of the arrows'
+// way too, so they never leave the panel on top.
 std::vector<Element*> ScreenManager::focusable() const {
+  const std::vector<DrawKey> keys = draw_order(current_.get(), overlays_);
   collect(scratch_);
   std::vector<Element*> found;
   for (Element* element : scratch_) {
-    if (is_focusable(*element)) found.push_back(element);
+    if (is_focusable(*element) && hover_target(keys, element->screen_rect().centre()) == element)
+      found.push_back(element);
   }
   return found;
 }

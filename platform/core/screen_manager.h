@@ -66,12 +66,16 @@ class ScreenManager {
   void key(KeyPress press);
   /// The window lost the keyboard focus or was minimised, or the gamepad in use went.
   void focus_lost();
-  /// Where the pointer hovers, or nothing once it has left the window.
-  void pointer_moved(std::optional<Vec2> pos) { pointer_at_ = pos; }
+  /// Where the pointer hovers, or nothing once it has left the window. The elements that
+  /// took a press still held hear it as a drag. Like pointer(), refused inside a handler.
+  void pointer_moved(std::optional<Vec2> pos);
   /// What the pointer hovers and would answer there, as of the last draw.
   const Element* hovered() const { return hovered_; }
   /// The element the arrows last moved to; it may since have become unfocusable.
   const Element* focused() const { return focused_; }
+  /// A panel opened or closed: the focus goes to `element`, shown at once while the player
+  /// steers by keys or a pad; else nowhere, and the first key shows first_focus().
+  void hand_focus_to(Element* element) { focused_ = keys_in_use_ ? element : nullptr; }
 
   /// One frame of time: a switch requested between frames, then timers, animations and
   /// tweens in due order, then the per-frame step. False when refused inside a handler.
