@@ -37,7 +37,8 @@ OptionsPanel::OptionsPanel(platform::Color rim) : DialogPanel(kOptionsName, kSiz
   motion_ = &add_choice("motion", tr_noop("Motion"), kRowTop + kRowStep);
   fullscreen_ = &add_choice("fullscreen", tr_noop("Fullscreen"), kRowTop + 2 * kRowStep);
   language_ = &add_choice("language", tr_noop("Language"), kRowTop + 3 * kRowStep);
-  auto& back = add_button("back", {(kSize.x - 200) / 2, kSize.y - 84, 200, kRowH}, 30,
+  // At the controls' end, so Up from it is the last of them.
+  auto& back = add_button("back", {kControlX + kControlW - 200, kSize.y - 84, 200, kRowH}, 30,
                           look::kNeutral);
   texts_.bind(back.text, tr_noop("Back"));
 

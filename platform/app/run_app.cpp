@@ -159,9 +159,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
                     std::cout);
   // Asked only while the player has not chosen, and never headless: a script's run must
   // not depend on the desktop it runs on.
-  if (!chosen.motion && desktop_animations_enabled() == false) {
-    platform.set_desktop_motion(Motion::Calm);
-  }
+  if (!chosen.motion) platform.set_desktop_motion(motion_for_desktop(desktop_animations_enabled()));
   platform.set_preferences(chosen);
   start_first_screen(platform, config, first);
   SettingsKeeper settings(platform.files(), {saved, chosen});

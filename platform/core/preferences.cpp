@@ -13,6 +13,10 @@ std::optional<Motion> motion_named(std::string_view name) {
   return std::nullopt;
 }
 
+Motion motion_for_desktop(std::optional<bool> animations_enabled) {
+  return animations_enabled == false ? Motion::Calm : Motion::Full;
+}
+
 int offered_volume(double percent) {
   if (std::isnan(percent)) return kFullVolume;
   const double steps = std::round(std::clamp(percent, 0.0, double{kFullVolume}) / kVolumeStep);

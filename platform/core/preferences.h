@@ -27,6 +27,10 @@ struct Preferences {
 std::string_view motion_name(Motion motion);
 std::optional<Motion> motion_named(std::string_view name);
 
+/// The motion of a player who has not chosen: calm exactly where the desktop says its
+/// animations are off; full where it says they are on, or says nothing.
+Motion motion_for_desktop(std::optional<bool> animations_enabled);
+
 /// The offered volume nearest `percent`: a step of kVolumeStep from 0 to kFullVolume.
 int offered_volume(double percent);
 
