@@ -8,7 +8,7 @@ namespace {
 
 using platform::tr_noop;
 
-constexpr platform::Vec2 kSize{480, 272};
+constexpr platform::Vec2 kSize{520, 272};
 constexpr double kButtonW = 180;
 constexpr double kButtonH = 60;
 constexpr double kButtonGap = 24;
@@ -18,7 +18,7 @@ constexpr double kButtonGap = 24;
 ConfirmPanel::ConfirmPanel(std::string name, const char* title, const char* note,
                            platform::Color rim)
     : DialogPanel(std::move(name), kSize, rim) {
-  texts_.bind(add_label("Title", {20, 24, kSize.x - 40, 56}, 36).text, title, "[center]",
+  texts_.bind(add_label("Title", {20, 24, kSize.x - 40, 56}, 32).text, title, "[center]",
               "[/center]");
   auto& line = add_label("Note", {20, 92, kSize.x - 40, 64}, 22);
   texts_.bind(line.text, note, "[center]", "[/center]");
