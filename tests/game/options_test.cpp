@@ -332,6 +332,42 @@ TEST(LeavePanel, AsksFirstAndYesEndsTheRunAsMainMenuDoes) {
   EXPECT_EQ(game.count_events("write "), writes);
 }
 
+// Options and Leave sit on the pause panel under Resume: in view, and clear of everything
+// the level screen had before them, at the smallest size, the design size and 4K.
+TEST(LeavePanel, ThePauseButtonsCoverNothingTheScreenHad) {
+  const auto area = [](const platform::Element& element) {
+    return element.global_transform().apply(element.local_bounds());
+  };
+  const auto overlap = [](platform::Rect a, platform::Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  for (const platform::Vec2 size : {platform::Vec2{800, 600}, platform::Vec2{1280, 720},
+                                    platform::Vec2{3840, 2160}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    GameHarness game(WholeGame{}, 5);
+    game.backend().set_viewport(size);
+    game.open(game::kMainBoardPath);
+    std::vector<std::pair<std::string, platform::Rect>> had;
+    for (const char* path : {"Pause", "Add_time", "Time_freeze", "Eye_spy", "Score",
+                             "count_down", "TimeBar", "feedBack"}) {
+      had.emplace_back(path, area(game.element<platform::Element>(path)));
+    }
+    game.release("Pause");
+    game.frames(60);
+    for (const char* path : {"pause/Title", "pause/Score_pause", "pause/Resume"}) {
+      had.emplace_back(path, area(game.element<platform::Element>(path)));
+    }
+    for (const char* path : {"pause/Options", "pause/Leave"}) {
+      const platform::Rect rect = game.element<platform::Element>(path).screen_rect();
+      EXPECT_GE(rect.x, 0) << path;
+      EXPECT_GE(rect.y, 0) << path;
+      EXPECT_LE(rect.x + rect.w, size.x) << path;
+      EXPECT_LE(rect.y + rect.h, size.y) << path;
+      for (const auto& [name, other] : had) EXPECT_FALSE(overlap(rect, other)) << path << ", " << name;
+    }
+  }
+}
+
 // The menu's Quit ends the program as closing the window does: a script's later lines
 // never run, and the status is 0.
 TEST(MenuQuit, EndsTheGameAsClosingTheWindowDoes) {
