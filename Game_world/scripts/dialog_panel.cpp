@@ -102,8 +102,8 @@ void DialogPanel::close() {
 
 void DialogPanel::lay_out(Vec2 view, double grow) {
   const Vec2 units{view.x / grow, view.y / grow};
-  const double fit = std::min({1.0, (units.x - 2 * kMarginPx) / size.x,
-                               (units.y - 2 * kMarginPx) / size.y});
+  const double fit =
+      std::min({1.0, (units.x - 2 * kMarginPx) / size.x, (units.y - 2 * kMarginPx) / size.y});
   const double factor = grow * fit;
   scale = {factor, factor};
   rest_ = {(view.x - size.x * factor) / 2, (view.y - size.y * factor) / 2};

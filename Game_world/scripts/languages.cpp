@@ -8,8 +8,9 @@ namespace game {
 namespace {
 
 const Language* find_language(std::string_view code) {
-  const auto found = std::find_if(kLanguages.begin(), kLanguages.end(),
-                                  [code](const Language& language) { return language.code == code; });
+  const auto found =
+      std::find_if(kLanguages.begin(), kLanguages.end(),
+                   [code](const Language& language) { return language.code == code; });
   return found != kLanguages.end() ? &*found : nullptr;
 }
 
@@ -17,6 +18,7 @@ const Language* find_language(std::string_view code) {
 
 std::vector<std::string> language_codes() {
   std::vector<std::string> codes;
+  codes.reserve(kLanguages.size());
   for (const Language& language : kLanguages) codes.emplace_back(language.code);
   return codes;
 }

@@ -83,14 +83,14 @@ Animation pause_panel_move(Vec2 rest, bool down, bool calm) {
       dim_fade("PauseDim", down),
   };
   if (calm) {
-    animation.tracks.push_back(track("pause", Property::PositionY, Interpolation::Discrete,
-                                     {{0, rest.y}}));
+    animation.tracks.push_back(
+        track("pause", Property::PositionY, Interpolation::Discrete, {{0, rest.y}}));
     animation.tracks.push_back(dim_fade("pause", down));
   } else {
     animation.tracks.push_back(track("pause", Property::Alpha, Interpolation::Discrete, {{0, 1}}));
-    animation.tracks.push_back(
-        track("pause", Property::PositionY, down ? Interpolation::BackOut : Interpolation::EaseIn,
-              {{0, down ? above : rest.y}, {kEnd, down ? rest.y : above}}));
+    animation.tracks.push_back(track("pause", Property::PositionY,
+                                     down ? Interpolation::BackOut : Interpolation::EaseIn,
+                                     {{0, down ? above : rest.y}, {kEnd, down ? rest.y : above}}));
   }
   return animation;
 }

@@ -173,8 +173,7 @@ void Level::build_menu_layer() {
   resume_ = &panel_button(*pause_panel_, "Resume", {220, 64}, {130, 220}, look::kGo);
   texts_.bind(resume_->text, tr_noop("Resume"));
   // A row of their own under Resume, in the panel's part below the game-over panel's size.
-  options_button_ =
-      &panel_button(*pause_panel_, "Options", {196, 60}, {32, 316}, look::kNeutral);
+  options_button_ = &panel_button(*pause_panel_, "Options", {196, 60}, {32, 316}, look::kNeutral);
   texts_.bind(options_button_->text, tr_noop("Options"));
   leave_button_ = &panel_button(*pause_panel_, "Leave", {196, 60}, {252, 316}, look::kNeutral);
   // TRANSLATORS: on the pause panel: ends the run and goes back to the menu, after a question.
@@ -186,8 +185,8 @@ void Level::build_menu_layer() {
 
   decor_.game_over_dim = &dim(*this, "GameOverDim");
   game_over_ = &modal_panel(*this, "GameOver", rim);
-  texts_.bind(panel_label(*game_over_, "Title", 44, 28, 64).text, tr_noop("GAME OVER"),
-              "[center]", "[/center]");
+  texts_.bind(panel_label(*game_over_, "Title", 44, 28, 64).text, tr_noop("GAME OVER"), "[center]",
+              "[/center]");
   game_over_score_ = &panel_label(*game_over_, "Score_pause", 34, 110, 56);
   retry_ = &panel_button(*game_over_, "Retry", {196, 64}, {32, 220}, look::kGo);
   texts_.bind(retry_->text, tr_noop("Retry"));

@@ -19,8 +19,7 @@ void Level::build_dialogs() {
   options_ = &add<OptionsPanel>(rim);
   // TRANSLATORS: the question before a run is left from the pause panel, and what follows.
   leave_ = &add<ConfirmPanel>("leave", platform::tr_noop("Leave this run?"),
-                              platform::tr_noop("Your score goes back to 0."),
-                              rim);
+                              platform::tr_noop("Your score goes back to 0."), rim);
   options_->layer = kDialogLayer;
   leave_->layer = kDialogLayer;
   leave_->yes.connect([this] { on_main_menu(); });

@@ -33,7 +33,7 @@ OptionsPanel::OptionsPanel(platform::Color rim) : DialogPanel(kOptionsName, kSiz
               "[center]", "[/center]");
   add_volume_row(kRowTop);
   // TRANSLATORS: the options panel's captions, each before its control: how much the view
-  // moves (the choice is "Full" or "Calm"), whether the window fills the screen, the texts' language.
+  // moves ("Full" or "Calm"), whether the window fills the screen, the texts' language.
   motion_ = &add_choice("motion", tr_noop("Motion"), kRowTop + kRowStep);
   fullscreen_ = &add_choice("fullscreen", tr_noop("Fullscreen"), kRowTop + 2 * kRowStep);
   language_ = &add_choice("language", tr_noop("Language"), kRowTop + 3 * kRowStep);
@@ -56,10 +56,10 @@ void OptionsPanel::add_volume_row(double y) {
   texts_.bind(add_label("volume_caption", {kCaptionX, y, kCaptionW, kRowH}, kCaptionPx).text,
               tr_noop("Volume"));
   volume_down_ = &add_button("volume_down", {kControlX, y, kStepW, kRowH}, 34, kChoice);
-  auto& up = add_button("volume_up", {kControlX + kControlW - kStepW, y, kStepW, kRowH}, 34, kChoice);
-  for (auto [button, sign] : {std::pair{volume_down_, "\u2212"}, std::pair{&up, "+"}}) {
-    button->text = sign;
-  }
+  auto& up =
+      add_button("volume_up", {kControlX + kControlW - kStepW, y, kStepW, kRowH}, 34, kChoice);
+  volume_down_->text = "\u2212";  // a minus sign, as wide as the plus
+  up.text = std::string("+");
   const Rect bar{kControlX + kStepW + 12, y + (kRowH - kBarH) / 2, kControlW - 2 * kStepW - 24,
                  kBarH};
   volume_ = &add<platform::Slider>("volume", platform::Vec2{bar.w, bar.h});
@@ -68,19 +68,21 @@ void OptionsPanel::add_volume_row(double y) {
   volume_->back = look::kBarBack;
   volume_->fill = look::kBarFill;
   // The number at the caption's end, where no fill runs under it.
-  volume_value_ = &add_label("volume_value", {kCaptionX + kCaptionW - 64, y, 64, kRowH}, kCaptionPx);
+  volume_value_ =
+      &add_label("volume_value", {kCaptionX + kCaptionW - 64, y, 64, kRowH}, kCaptionPx);
   volume_value_->color = look::kCaption;
   volume_down_->released.connect(
       [this] { platform().set_volume(platform().preferences().volume - platform::kVolumeStep); });
   up.released.connect(
       [this] { platform().set_volume(platform().preferences().volume + platform::kVolumeStep); });
-  volume_->changed.connect([this](double value) { platform().set_volume(static_cast<int>(value)); });
+  volume_->changed.connect(
+      [this](double value) { platform().set_volume(static_cast<int>(value)); });
 }
 
 platform::Button& OptionsPanel::add_choice(const char* name, const char* caption, double y) {
-  texts_.bind(add_label(std::string(name) + "_caption", {kCaptionX, y, kCaptionW, kRowH}, kCaptionPx)
-                  .text,
-              caption);
+  texts_.bind(
+      add_label(std::string(name) + "_caption", {kCaptionX, y, kCaptionW, kRowH}, kCaptionPx).text,
+      caption);
   return add_button(name, {kControlX, y, kControlW, kRowH}, kChoicePx, kChoice);
 }
 

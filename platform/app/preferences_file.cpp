@@ -44,7 +44,7 @@ std::string language_in(const Json& object, const std::vector<std::string>& lang
   const auto found = object.find("language");
   if (found == object.end()) return {};
   if (found->is_string()) {
-    const auto language = found->get<std::string>();
+    auto language = found->get<std::string>();
     if (language.empty() ||
         std::find(languages.begin(), languages.end(), language) != languages.end())
       return language;

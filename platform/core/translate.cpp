@@ -52,8 +52,8 @@ void use_language(const std::string& language) {
   std::setlocale(LC_MESSAGES, "");
   // gettext reads LANGUAGE only outside the C locale; C.UTF-8 is built into the C library.
   const char* now = std::setlocale(LC_MESSAGES, nullptr);
-  if (!language.empty() && (now == nullptr || std::string_view(now) == "C" ||
-                            std::string_view(now) == "POSIX")) {
+  if (!language.empty() &&
+      (now == nullptr || std::string_view(now) == "C" || std::string_view(now) == "POSIX")) {
     std::setlocale(LC_MESSAGES, "C.UTF-8");
   }
   forget_found_translations();

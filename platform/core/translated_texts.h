@@ -14,8 +14,7 @@ namespace platform {
 class TranslatedTexts {
  public:
   /// Writes tr(msgid) between `before` and `after` into `text`, now and at each retranslate().
-  void bind(std::string& text, const char* msgid, std::string before = {},
-            std::string after = {});
+  void bind(std::string& text, const char* msgid, std::string before = {}, std::string after = {});
   void retranslate() const;
 
  private:

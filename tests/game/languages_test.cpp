@@ -133,8 +133,8 @@ class LanguagesTest : public ::testing::Test {
   // states of fullscreen, every language by its own name, round to the session's again.
   void check_options(test_support::GameHarness& game, const std::string& shot) {
     check_frame(game, shot, true);
-    for (const char* control : {"options/motion", "options/fullscreen", "options/motion",
-                                "options/fullscreen"}) {
+    for (const char* control :
+         {"options/motion", "options/fullscreen", "options/motion", "options/fullscreen"}) {
       game.release(control);
       check_frame(game, shot + "_" + control);
     }
@@ -254,8 +254,8 @@ TEST_F(LanguagesTest, FontCoversEveryCatalogue) {
   }
   for (const game::Language& language : game::kLanguages) {
     for (const char32_t c : platform::decode_utf8(language.name)) {
-      EXPECT_NE(FT_Get_Char_Index(face, c), 0u) << language.name << ": no glyph for U+"
-                                                << std::hex << static_cast<unsigned>(c);
+      EXPECT_NE(FT_Get_Char_Index(face, c), 0u)
+          << language.name << ": no glyph for U+" << std::hex << static_cast<unsigned>(c);
     }
   }
   FT_Done_Face(face);

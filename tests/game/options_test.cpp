@@ -95,8 +95,8 @@ TEST(OptionsPanel, OpensOverTheMenuAndThePauseAndGoesBackWhereItCameFrom) {
       host.open(game);
       game.frames(30);
       ASSERT_TRUE(shown(game, "options"));
-      for (const char* control : {"volume_down", "volume", "volume_up", "motion", "fullscreen",
-                                  "language", "back"}) {
+      for (const char* control :
+           {"volume_down", "volume", "volume_up", "motion", "fullscreen", "language", "back"}) {
         EXPECT_TRUE(shown(game, std::string("options/") + control)) << control;
       }
       close(game);
@@ -182,8 +182,7 @@ TEST(OptionsPanel, CalmMotionHoldsTheViewAndThePanelsStill) {
     game.release("Pause");
     game.frames(1);
     const double rest = (720 - game::look::kPanelSize.y) / 2;
-    EXPECT_EQ(game.element<platform::Element>("pause").position.y == rest,
-              motion == Motion::Calm)
+    EXPECT_EQ(game.element<platform::Element>("pause").position.y == rest, motion == Motion::Calm)
         << "a frame into dropdown";
     game.frames(30);
     EXPECT_EQ(game.element<platform::Element>("pause").position.y, rest);
@@ -217,10 +216,21 @@ TEST(OptionsPanel, ALanguageShowsAtOnceOnThePanelAndBehindIt) {
   }
   game.release("options/language");
   EXPECT_EQ(text(game, "options/language"), names.front()) << "round to the desktop's again";
-  const std::vector<std::string> own = {
-      "the desktop's language", "English", "Deutsch", "Français", "Español", "Italiano",
-      "Português (Brasil)",     "Nederlands", "Polski", "Čeština", "Svenska", "Türkçe",
-      "Ελληνικά",               "Русский", "Українська"};
+  const std::vector<std::string> own = {"the desktop's language",
+                                        "English",
+                                        "Deutsch",
+                                        "Français",
+                                        "Español",
+                                        "Italiano",
+                                        "Português (Brasil)",
+                                        "Nederlands",
+                                        "Polski",
+                                        "Čeština",
+                                        "Svenska",
+                                        "Türkçe",
+                                        "Ελληνικά",
+                                        "Русский",
+                                        "Українська"};
   EXPECT_EQ(names, own);
 
   while (game.platform().preferences().language != "de") game.release("options/language");
@@ -281,12 +291,12 @@ TEST(OptionsPanel, TheHighlightOpensOnThePanelAndStaysThere) {
     key(game, "Return");
     EXPECT_EQ(focused(game), "options/volume_down");
     const std::vector<std::pair<const char*, const char*>> walk = {
-        {"Up", "options/volume_down"},    {"Right", "options/volume_up"},
-        {"Right", "options/volume_up"},   {"Down", "options/motion"},
-        {"Down", "options/fullscreen"},   {"Down", "options/language"},
-        {"Down", "options/back"},         {"Down", "options/back"},
-        {"Left", "options/language"},     {"Down", "options/back"},
-        {"Up", "options/language"},       {"Down", "options/back"},
+        {"Up", "options/volume_down"},  {"Right", "options/volume_up"},
+        {"Right", "options/volume_up"}, {"Down", "options/motion"},
+        {"Down", "options/fullscreen"}, {"Down", "options/language"},
+        {"Down", "options/back"},       {"Down", "options/back"},
+        {"Left", "options/language"},   {"Down", "options/back"},
+        {"Up", "options/language"},     {"Down", "options/back"},
     };
     for (const auto& [arrow, expected] : walk) {
       key(game, arrow);
@@ -341,15 +351,15 @@ TEST(LeavePanel, ThePauseButtonsCoverNothingTheScreenHad) {
   const auto overlap = [](platform::Rect a, platform::Rect b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   };
-  for (const platform::Vec2 size : {platform::Vec2{800, 600}, platform::Vec2{1280, 720},
-                                    platform::Vec2{3840, 2160}}) {
+  for (const platform::Vec2 size :
+       {platform::Vec2{800, 600}, platform::Vec2{1280, 720}, platform::Vec2{3840, 2160}}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     GameHarness game(WholeGame{}, 5);
     game.backend().set_viewport(size);
     game.open(game::kMainBoardPath);
     std::vector<std::pair<std::string, platform::Rect>> had;
-    for (const char* path : {"Pause", "Add_time", "Time_freeze", "Eye_spy", "Score",
-                             "count_down", "TimeBar", "feedBack"}) {
+    for (const char* path : {"Pause", "Add_time", "Time_freeze", "Eye_spy", "Score", "count_down",
+                             "TimeBar", "feedBack"}) {
       had.emplace_back(path, area(game.element<platform::Element>(path)));
     }
     game.release("Pause");
@@ -363,7 +373,8 @@ TEST(LeavePanel, ThePauseButtonsCoverNothingTheScreenHad) {
       EXPECT_GE(rect.y, 0) << path;
       EXPECT_LE(rect.x + rect.w, size.x) << path;
       EXPECT_LE(rect.y + rect.h, size.y) << path;
-      for (const auto& [name, other] : had) EXPECT_FALSE(overlap(rect, other)) << path << ", " << name;
+      for (const auto& [name, other] : had)
+        EXPECT_FALSE(overlap(rect, other)) << path << ", " << name;
     }
   }
 }

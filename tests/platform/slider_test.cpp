@@ -33,8 +33,8 @@ struct Bar {
 TEST(Slider, TheValueIsTheNearestStepWhereThePointerIs) {
   Bar bar;
   const std::vector<std::pair<double, double>> cases = {
-      {100, 0}, {109, 0}, {111, 10}, {200, 50}, {289, 90}, {291, 100},
-      {300, 100}, {40, 0}, {900, 100},  // past an end: the nearer end
+      {100, 0},   {109, 0},   {111, 10}, {200, 50},  {289, 90},
+      {291, 100}, {300, 100}, {40, 0},   {900, 100},  // past an end: the nearer end
   };
   for (const auto& [x, value] : cases) EXPECT_EQ(bar.slider->value_at(x), value) << x;
 }
