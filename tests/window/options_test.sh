@@ -61,7 +61,6 @@ echo "pad left" >&3
 echo "pad a" >&3
 echo "pad a" >&3
 volume_is 70 "A on volume_down did not turn it down"
-echo "pad disconnect" >&3
 
 # Calm motion, fullscreen and German, each by a click on its control.
 state
@@ -80,8 +79,9 @@ state
   fail "the language is not named in German"
 [[ $(jq -r '.elements.Play.text' <<<"$last_state") == Spielen ]] ||
   fail "the menu behind the panel did not change language"
-echo "key Escape" >&3
-wait_for '"options":\{[^}]*"visible":false' "Escape did not close the panel"
+echo "pad b" >&3  # the east button, as Escape
+wait_for '"options":\{[^}]*"visible":false' "the pad's B did not close the panel"
+echo "pad disconnect" >&3
 
 # A find in calm motion: the camera never leaves (0, 0).
 echo "release Play" >&3
