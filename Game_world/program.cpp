@@ -4,6 +4,7 @@
 
 #include "Game_world/scenes/main_menu.h"
 #include "Game_world/scripts/highscore.h"
+#include "Game_world/scripts/languages.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/screen_paths.h"
 #include "Game_world/tools/transition.h"
@@ -41,6 +42,7 @@ platform::AppConfig program_config(Global& global, std::optional<Catalogue>& cat
   config.describe_state = [&global](platform::Json& line) {
     line["global"] = describe_global(global);
   };
+  config.languages = language_codes();
   return config;
 }
 

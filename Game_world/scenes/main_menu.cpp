@@ -43,10 +43,10 @@ void MainMenu::start() {
   high_score_medium_->text = centred(std::to_string(records.medium_highscore));
   high_score_hard_->text = centred(std::to_string(records.hard_highscore));
   if (global_.audio == kAudioOn) {
-    audio_text_->text = centred(tr("Audio: On"));
+    show_audio(tr_noop("Audio: On"));
     audio_click = 0;
   } else if (global_.audio == kAudioOff) {
-    audio_text_->text = centred(tr("Audio: Off"));
+    show_audio(tr_noop("Audio: Off"));
     audio_click = 1;
   }
 }
@@ -78,13 +78,13 @@ void MainMenu::on_settings() {
   if (audio_click == 1) {
     global_.audio = kAudioOff;
     fade_->play("fade");
-    audio_text_->text = centred(tr("Audio: Off"));
+    show_audio(tr_noop("Audio: Off"));
   } else if (audio_click == 2) {
     global_.audio = kAudioOn;
     fade_->play("fade");
     // TRANSLATORS: the sound switched back on; the game has always written "on" small
     // here and "On" at the start. Translate both alike if your language has no such case.
-    audio_text_->text = centred(tr("Audio: on"));
+    show_audio(tr_noop("Audio: on"));
   }
   if (audio_click >= 2) audio_click = 0;
 }
@@ -96,6 +96,31 @@ void MainMenu::on_play() {
       return;
     }
   }
+}
+
+void MainMenu::show_audio(const char* text) {
+  audio_shown_ = text;
+  audio_text_->text = centred(tr(text));
+}
+
+platform::Element* MainMenu::first_focus() {
+  return options_->is_open() ? options_->first_control() : find("Play");
+}
+
+// Escape closes the options, as their Back does; on the menu itself it does nothing.
+bool MainMenu::on_key(platform::KeyPress press) {
+  if (press.key != platform::Key::Escape || press.alt || !options_->is_open()) return false;
+  options_->close();
+  return true;
+}
+
+// A new language shows at once behind the panel too; the choices keep their place.
+void MainMenu::on_preferences_changed() {
+  texts_.retranslate();
+  mode_text_->text = centred(tr(mode.c_str()));
+  map_text_->text = centred(tr(map.c_str()));
+  if (audio_shown_ != nullptr) audio_text_->text = centred(tr(audio_shown_));
+  options_->refresh();
 }
 
 // The first faces of the chosen set, so the player sees the world before playing it.

@@ -12,6 +12,8 @@
 //   highScore_easy, ...     each holds a label of the same name with that record
 //   audio / audioText       the audio setting; settings toggles it, MenuFade plays "fade"
 //   Play                    opens the chosen level, with no fade
+//   Options                 opens the options panel over the menu
+//   Quit                    ends the game, as closing the window does
 #include <array>
 #include <string>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/menu_settings.h"
+#include "Game_world/scripts/options_panel.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
 #include "platform/core/image.h"
@@ -28,6 +31,7 @@
 #include "platform/core/panel.h"
 #include "platform/core/screen.h"
 #include "platform/core/screen_manager.h"
+#include "platform/core/translated_texts.h"
 
 namespace game {
 
@@ -46,8 +50,11 @@ class MainMenu : public platform::Screen, public MenuSettings {
   void start() override;
   void describe_screen(platform::Json& out) const override;
   void on_viewport_changed(platform::Vec2 viewport) override;
-  /// `Play`: a player on keys or a pad starts a run with one press.
-  platform::Element* first_focus() override { return find("Play"); }
+  /// `Play`: a player on keys or a pad starts a run with one press; the options' first
+  /// control while they are open.
+  platform::Element* first_focus() override;
+  bool on_key(platform::KeyPress press) override;
+  void on_preferences_changed() override;
   /// Reads the high-score file into the menu's own records.
   void load_score();
 
@@ -66,6 +73,7 @@ class MainMenu : public platform::Screen, public MenuSettings {
   void on_settings();
   void on_play();
   void show_map();
+  void show_audio(const char* text);
 
   Global& global_;
   platform::Label* mode_text_ = nullptr;
@@ -78,7 +86,11 @@ class MainMenu : public platform::Screen, public MenuSettings {
   platform::Label* high_score_medium_ = nullptr;
   platform::Label* high_score_hard_ = nullptr;
   platform::Label* audio_text_ = nullptr;
+  const char* audio_shown_ = nullptr;  // the audio line's message, to write it anew
   platform::Animator* fade_ = nullptr;
+  platform::Button* options_button_ = nullptr;
+  OptionsPanel* options_ = nullptr;
+  platform::TranslatedTexts texts_;
 };
 
 /// Registers the menu under kMainMenuPath with the fifteen settings of its data file.

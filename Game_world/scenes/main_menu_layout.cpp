@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 using platform::Color;
-using platform::tr;
+using platform::tr_noop;
 using platform::Vec2;
 
 constexpr Color kGold{232, 196, 110, 255};
@@ -99,13 +99,17 @@ void MainMenu::build() {
   add_panel("MenuCard", plan.card.rect, kCardFill);
   add_label(*this, "Title", plan.title, "[center]Memory Run[center]").color = kGold;
 
-  add_label(*this, "ModeCaption", plan.mode_caption, tr("Difficulty")).color = look::kCaption;
+  auto& mode_caption = add_label(*this, "ModeCaption", plan.mode_caption);
+  texts_.bind(mode_caption.text, tr_noop("Difficulty"));
+  mode_caption.color = look::kCaption;
   auto& mode_button = add_button("mode", plan.mode, kSelector);
   add_marks(mode_button, plan);
   mode_text_ = &add_label(mode_button, "mode_text", filling(plan.mode));
   mode_button.released.connect([this] { on_mode(); });
 
-  add_label(*this, "MapCaption", plan.map_caption, tr("Map")).color = look::kCaption;
+  auto& map_caption = add_label(*this, "MapCaption", plan.map_caption);
+  texts_.bind(map_caption.text, tr_noop("Map"));
+  map_caption.color = look::kCaption;
   auto& map_button = add_button("map", plan.map, kSelector);
   add_marks(map_button, plan);
   map_text_ = &add_label(map_button, "map_text", filling(plan.map));
@@ -117,7 +121,9 @@ void MainMenu::build() {
     planned_.push_back({previews_[i], corner_of(plan.previews[i].rect)});
   }
 
-  add_label(*this, "RecordsCaption", plan.records_caption, tr("Records")).color = look::kCaption;
+  auto& records_caption = add_label(*this, "RecordsCaption", plan.records_caption);
+  texts_.bind(records_caption.text, tr_noop("Records"));
+  records_caption.color = look::kCaption;
   const std::array<std::pair<const char*, platform::Label**>, 3> records = {{
       {"easy", &high_score_easy_},
       {"medium", &high_score_medium_},
@@ -127,7 +133,9 @@ void MainMenu::build() {
     const auto& [difficulty, label] = records[i];
     const std::string name = std::string("highScore_") + difficulty;
     auto& row = add_panel(name, plan.records[i].rect, kRow);
-    add_label(row, "caption", plan.record_caption, tr(difficulty)).color = look::kCaption;
+    auto& caption = add_label(row, "caption", plan.record_caption);
+    texts_.bind(caption.text, difficulty);
+    caption.color = look::kCaption;
     *label = &add_label(row, name, plan.record_value);
     (*label)->color = kGold;
   }
@@ -135,13 +143,23 @@ void MainMenu::build() {
   auto& audio = add_panel("audio", plan.audio.rect, kRow);
   audio_text_ = &add_label(audio, "audioText", filling(plan.audio));
   auto& settings = add_button("settings", plan.settings, kSelector);
-  settings.text = tr("Sound");
+  texts_.bind(settings.text, tr_noop("Sound"));
   settings.released.connect([this] { on_settings(); });
 
   auto& play = add_button("Play", plan.play, look::kGo);
-  play.text = tr("Play");
+  texts_.bind(play.text, tr_noop("Play"));
   play.outline = {255, 255, 255, 200};
   play.released.connect([this] { on_play(); });
+
+  options_button_ = &add_button("Options", plan.options, kSelector);
+  texts_.bind(options_button_->text, tr_noop("Options"));
+  options_button_->released.connect([this] { options_->open(); });
+  auto& quit = add_button("Quit", plan.quit, kSelector);
+  // TRANSLATORS: on the menu: ends the game, as closing its window does.
+  texts_.bind(quit.text, tr_noop("Quit"));
+  quit.released.connect([this] { platform().request_quit(); });
+  options_ = &add<OptionsPanel>(kGold);
+  options_->layer = 1;  // over every part of the menu
 
   fade_ = &add<platform::Animator>("MenuFade");
   fade_->add_animation("fade", fade());
@@ -155,6 +173,7 @@ void MainMenu::lay_out(Vec2 viewport) {
     element->position = layout.placed(at);
     element->scale = {layout.scale, layout.scale};
   }
+  options_->lay_out(viewport, look::view_scale(viewport));
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ constexpr double kAudioGap = 32;  // from the previews to the audio line
 constexpr Vec2 kAudio{270, 72};
 constexpr double kSettingsGap = 12;
 constexpr Vec2 kPlay{kColumnW, 84};
+constexpr double kSideGap = 10;  // between Options and Quit
+constexpr double kSideH = 56;
 
 Rect below(const Rect& above, double gap, Vec2 size) {
   return {above.x, above.y + above.h + gap, size.x, size.y};
@@ -69,6 +71,13 @@ void plan_right(MenuLayout& layout) {
   layout.record_value = {{220, 0, 160, kRowH}, 32};
   const Rect& audio = layout.audio.rect;
   layout.play = {{kRight, audio.y + (audio.h - kPlay.y) / 2, kPlay.x, kPlay.y}, 42};
+  // Centred in the gap the records leave above Play.
+  const Rect& last = layout.records.back().rect;
+  const double gap_top = last.y + last.h;
+  const double side_y = gap_top + (layout.play.rect.y - gap_top - kSideH) / 2;
+  const double w = (kColumnW - kSideGap) / 2;
+  layout.options = {{kRight, side_y, w, kSideH}, 26};
+  layout.quit = {{kRight + w + kSideGap, side_y, w, kSideH}, 26};
 }
 
 }  // namespace

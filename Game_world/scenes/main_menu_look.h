@@ -1,10 +1,10 @@
 #pragma once
 // Where the menu's parts stand. Everything but the backdrop is drawn on one plan of
 // kPlan units, two columns on a dark card: the selectors and the set's preview on the left,
-// the records on the right, the audio line and Play below them. The view fits the plan
-// whole and centred: a small window shrinks it inside a margin, a large one grows it with
-// the level screens, so the menu keeps its share of the view at every size above 1280x720.
-// A pure function of the view's size, as the level's hud_layout is.
+// the records on the right with Options and Quit under them, the audio line and Play below.
+// The view fits the plan whole and centred: a small window shrinks it inside a margin, a
+// large one grows it with the level screens, so the menu keeps its share of the view at
+// every size above 1280x720. A pure function of the view's size, as the level's hud_layout is.
 //
 //   const MenuLayout layout = menu_layout(viewport);
 //   element.position = layout.placed(layout.play.rect);  element.scale = {s, s};
@@ -39,6 +39,7 @@ struct MenuLayout {
   Box record_caption;          // inside a row, in the row's own units
   Box record_value;
   Box audio, settings, play;
+  Box options, quit;  // side by side between the records and Play
 
   /// Where a point of the plan lies in the window.
   Vec2 placed(Vec2 at) const { return {origin.x + at.x * scale, origin.y + at.y * scale}; }

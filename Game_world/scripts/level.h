@@ -12,13 +12,16 @@
 //   level_pause.cpp       the pause panel and the power-ups
 //   level_records.cpp     the records: loaded at every start, tested and saved at a clear
 //   level_keyboard.cpp    Escape and a window left: the pause panel's two ways; the first focus
+//   level_options.cpp     from the pause panel: the options, and leaving the run; a new option
 //   level_state.cpp       the level's members of a state line
 #include <string>
 #include <vector>
 
+#include "Game_world/scripts/confirm_panel.h"
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level_config.h"
+#include "Game_world/scripts/options_panel.h"
 #include "Game_world/scripts/screen_paths.h"
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
@@ -32,6 +35,7 @@
 #include "platform/core/signal.h"
 #include "platform/core/sound_player.h"
 #include "platform/core/timer.h"
+#include "platform/core/translated_texts.h"
 
 namespace game {
 
@@ -69,6 +73,7 @@ class Level : public platform::Screen {
   void on_focus_lost() override;
   platform::Element* first_focus() override;
   void on_viewport_changed(platform::Vec2 viewport) override;
+  void on_preferences_changed() override;
 
   // Pair resolution.
   void shake();
@@ -145,6 +150,12 @@ class Level : public platform::Screen {
   /// panel leaves.
   void take_panel_input(bool take);
 
+  void build_dialogs();
+  void on_options();
+  void on_leave();
+  /// The texts that change with the board, in the language of now.
+  void write_changing_texts();
+
   Global& global_;
   std::string config_name_;
   LevelConfig config_;
@@ -170,6 +181,12 @@ class Level : public platform::Screen {
   platform::Label* new_record_ = nullptr;  // shown when this run set it
   platform::Button* retry_ = nullptr;
   platform::Button* main_menu_ = nullptr;
+  platform::Button* options_button_ = nullptr;
+  platform::Button* leave_button_ = nullptr;
+  OptionsPanel* options_ = nullptr;
+  ConfirmPanel* leave_ = nullptr;
+  platform::TranslatedTexts texts_;
+  const char* streak_shown_ = nullptr;  // the streak text's message, once one has shown
   platform::Timer* countdown_timer_ = nullptr;
   platform::Timer* next_game_ = nullptr;
   platform::Timer* delete_timer_ = nullptr;

@@ -1,7 +1,9 @@
 // Where the level screen's elements stand for the current visible rectangle, and the
-// animations that move them, whose keys depend on it. Run when the screen is made and
-// again whenever the window changes size; the cards go back where the deal's rule puts
-// them for the new size, so the board stays centred.
+// animations that move them, whose keys depend on it and on the player's motion. Run when
+// the screen is made, whenever the window changes size and when the motion changes; the
+// cards go back where the deal's rule puts them for the new size, so the board stays
+// centred. In calm motion the panels fade in and out where they rest, and the streak text
+// where it stands.
 #include "Game_world/scenes/card.h"
 #include "Game_world/scripts/artwork.h"
 #include "Game_world/scripts/level.h"
@@ -50,9 +52,9 @@ Track hidden(std::string target) {
 
 // The game-over panel drops a little, lands with a small overshoot and fades in; it is
 // shown before the animation starts, and the first key puts it where the drop begins.
-Animation gameover(Vec2 rest) {
+Animation gameover(Vec2 rest, bool calm) {
   constexpr Micros kEnd = timing::kPanelMoveMicros;
-  constexpr double kDropPx = 120;
+  const double drop_px = calm ? 0 : 120;
   Animation animation;
   animation.length = kEnd;
   animation.tracks = {
@@ -63,25 +65,33 @@ Animation gameover(Vec2 rest) {
       dim_fade("GameOverDim", true),
       track("GameOver", Property::Alpha, Interpolation::EaseOut, {{0, 0}, {kEnd / 2, 1}}),
       track("GameOver", Property::PositionY, Interpolation::BackOut,
-            {{0, rest.y - kDropPx}, {kEnd, rest.y}}),
+            {{0, rest.y - drop_px}, {kEnd, rest.y}}),
   };
   return animation;
 }
 
 // The pause panel comes down from above the view and lands; it goes back up there,
-// gathering speed as it leaves.
-Animation pause_panel_move(Vec2 rest, bool down) {
+// gathering speed as it leaves. Calm, it fades in where it rests and out again.
+Animation pause_panel_move(Vec2 rest, bool down, bool calm) {
   constexpr Micros kEnd = timing::kPanelMoveMicros;
-  const double above = -look::kPanelSize.y - 8;  // its rim out of view too
+  const double above = -look::kPausePanelSize.y - 8;  // its rim out of view too
   Animation animation;
   animation.length = kEnd;
   animation.tracks = {
       shown("pause", down),
       shown("PauseDim", down),
       dim_fade("PauseDim", down),
-      track("pause", Property::PositionY, down ? Interpolation::BackOut : Interpolation::EaseIn,
-            {{0, down ? above : rest.y}, {kEnd, down ? rest.y : above}}),
   };
+  if (calm) {
+    animation.tracks.push_back(
+        track("pause", Property::PositionY, Interpolation::Discrete, {{0, rest.y}}));
+    animation.tracks.push_back(dim_fade("pause", down));
+  } else {
+    animation.tracks.push_back(track("pause", Property::Alpha, Interpolation::Discrete, {{0, 1}}));
+    animation.tracks.push_back(track("pause", Property::PositionY,
+                                     down ? Interpolation::BackOut : Interpolation::EaseIn,
+                                     {{0, down ? above : rest.y}, {kEnd, down ? rest.y : above}}));
+  }
   return animation;
 }
 
@@ -154,11 +164,14 @@ void Level::lay_out(Vec2 window) {
   // A panel on its way keeps moving: its animation sets its height at the next step.
   place(*pause_panel_, layout.panel);
   place(*game_over_, layout.panel);
-  gui_anim_->add_animation("gameover", gameover(panel_at));
-  gui_anim_->add_animation("dropdown", pause_panel_move(panel_at, true));
-  gui_anim_->add_animation("pullup", pause_panel_move(panel_at, false));
-  feedback_anim_->add_animation("fade",
-                                fade_in_and_out(layout.feed_back.y, layout.feed_back_rise_px));
+  const bool calm = platform().motion() == platform::Motion::Calm;
+  gui_anim_->add_animation("gameover", gameover(panel_at, calm));
+  gui_anim_->add_animation("dropdown", pause_panel_move(panel_at, true, calm));
+  gui_anim_->add_animation("pullup", pause_panel_move(panel_at, false, calm));
+  feedback_anim_->add_animation(
+      "fade", fade_in_and_out(layout.feed_back.y, calm ? 0 : layout.feed_back_rise_px));
+  options_->lay_out(viewport, 1);
+  leave_->lay_out(viewport, 1);
   for (Card* card : dealt_) {
     card->position = look::card_centre(viewport, card->index / COL, card->index % COL);
   }

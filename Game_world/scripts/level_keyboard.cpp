@@ -5,6 +5,7 @@
 // A gamepad comes here too: its Start and east button are Escape, its unplugging a focus
 // lost. And where the focus first shows on the board: the first card still in play (an
 // open panel's first button is the manager's own rule).
+// Over the pause panel, Escape closes the options or the question and goes back to it.
 #include <algorithm>
 
 #include "Game_world/scenes/card.h"
@@ -22,7 +23,12 @@ bool would_answer(const platform::Button& button) {
 
 bool Level::on_key(platform::KeyPress press) {
   if (press.key != platform::Key::Escape || press.alt) return false;
-  if (would_answer(*resume_)) {
+  // A panel over the pause panel closes first, back to it.
+  if (options_->is_open()) {
+    options_->close();
+  } else if (leave_->is_open()) {
+    leave_->close();
+  } else if (would_answer(*resume_)) {
     on_resume();
   } else if (would_answer(*pause_button_)) {
     on_pause();

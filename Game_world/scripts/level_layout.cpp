@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-using platform::tr;
+using platform::tr_noop;
 using platform::Vec2;
 
 constexpr int kBackdropLayer = -1;
@@ -36,10 +36,9 @@ platform::Panel& decor(platform::Element& parent, std::string name, platform::Co
 }
 
 // A HUD button: dark glass with the map's colour as its rim, an icon and a label.
-platform::Button& glass_button(platform::Element& parent, std::string name, std::string text,
-                               std::string icon, platform::Color rim) {
+platform::Button& glass_button(platform::Element& parent, std::string name, std::string icon,
+                               platform::Color rim) {
   auto& button = parent.add<platform::Button>(std::move(name), Vec2{});
-  button.text = std::move(text);
   button.text_size_px = 24;
   button.icon = std::move(icon);
   button.icon_size_px = 36;
@@ -59,10 +58,9 @@ platform::Label& panel_label(platform::Panel& panel, std::string name, int text_
 }
 
 platform::Button& panel_button(platform::Element& parent, std::string name, Vec2 size, Vec2 at,
-                               std::string text, platform::Color color) {
+                               platform::Color color) {
   auto& button = parent.add<platform::Button>(std::move(name), size);
   button.position = at;
-  button.text = std::move(text);
   button.text_size_px = 30;
   button.color = color;
   return button;
@@ -106,10 +104,14 @@ Level::Level(std::string resource_path, platform::Platform& platform, Global& gl
   camera_ = &add<platform::Camera>("Camera");
   set_camera(camera_);
   auto& screen_shake = camera_->add<ScreenShake>("screen_shake");
-  HIT.connect([&screen_shake] { screen_shake.start(); });
+  // In calm motion the view holds still: the find shows on the cards and the streak text.
+  HIT.connect([this, &screen_shake] {
+    if (this->platform().motion() == platform::Motion::Full) screen_shake.start();
+  });
   build_hud();
   build_menu_layer();
   build_timers();
+  build_dialogs();
   gui_anim_ = &add<platform::Animator>("GUI_Anim");
   // It starts the panels' animations just after the screen pause has begun.
   gui_anim_->pause_mode = platform::PauseMode::Always;
@@ -139,7 +141,7 @@ void Level::build_backdrop() {
 void Level::build_hud() {
   decor_.score_pill = &decor(*this, "ScorePill", look::kGlass, 16);
   decor_.score_caption = &hud_label(*this, "ScoreCaption", 15);
-  decor_.score_caption->text = std::string("[center]") + tr("SCORE") + "[/center]";
+  texts_.bind(decor_.score_caption->text, tr_noop("SCORE"), "[center]", "[/center]");
   decor_.score_caption->color = look::kCaption;
   score_ = &hud_label(*this, "Score", 30);
   decor_.timer_pill = &decor(*this, "TimerPill", look::kGlass, 16);
@@ -164,38 +166,50 @@ void Level::build_hud() {
 
 void Level::build_menu_layer() {
   const platform::Color rim = look::accent(config_.map);
-  pause_button_ = &glass_button(*this, "Pause", tr("Pause"), artwork::kPauseIcon, rim);
+  pause_button_ = &glass_button(*this, "Pause", artwork::kPauseIcon, rim);
+  texts_.bind(pause_button_->text, tr_noop("Pause"));
   pause_button_->layer = kMenuLayer;
   build_power_ups();
 
   decor_.pause_dim = &dim(*this, "PauseDim");
   pause_panel_ = &modal_panel(*this, "pause", rim);
-  panel_label(*pause_panel_, "Title", 44, 28, 64).text =
-      std::string("[center]") + tr("PAUSED") + "[/center]";
+  pause_panel_->size = look::kPausePanelSize;
+  texts_.bind(panel_label(*pause_panel_, "Title", 44, 28, 64).text, tr_noop("PAUSED"), "[center]",
+              "[/center]");
   pause_score_ = &panel_label(*pause_panel_, "Score_pause", 34, 110, 56);
-  resume_ = &panel_button(*pause_panel_, "Resume", {220, 64}, {130, 220}, tr("Resume"), look::kGo);
+  resume_ = &panel_button(*pause_panel_, "Resume", {220, 64}, {130, 220}, look::kGo);
+  texts_.bind(resume_->text, tr_noop("Resume"));
+  // A row of their own under Resume, in the panel's part below the game-over panel's size.
+  options_button_ = &panel_button(*pause_panel_, "Options", {196, 60}, {32, 316}, look::kNeutral);
+  texts_.bind(options_button_->text, tr_noop("Options"));
+  leave_button_ = &panel_button(*pause_panel_, "Leave", {196, 60}, {252, 316}, look::kNeutral);
+  // TRANSLATORS: on the pause panel: ends the run and goes back to the menu, after a question.
+  texts_.bind(leave_button_->text, tr_noop("Leave"));
   pause_button_->released.connect([this] { on_pause(); });
   resume_->released.connect([this] { on_resume(); });
+  options_button_->released.connect([this] { on_options(); });
+  leave_button_->released.connect([this] { on_leave(); });
 
   decor_.game_over_dim = &dim(*this, "GameOverDim");
   game_over_ = &modal_panel(*this, "GameOver", rim);
   // A level that keeps a record shows it under the score, and a new one under that: the
   // lines above move up to make room. The unrecorded board keeps the pause panel's lines.
   const bool recorded = config_.record_key.has_value();
-  panel_label(*game_over_, "Title", 44, recorded ? 18 : 28, recorded ? 60 : 64).text =
-      std::string("[center]") + tr("GAME OVER") + "[/center]";
+  texts_.bind(panel_label(*game_over_, "Title", 44, recorded ? 18 : 28, recorded ? 60 : 64).text,
+              tr_noop("GAME OVER"), "[center]", "[/center]");
   game_over_score_ =
       &panel_label(*game_over_, "Score_pause", 34, recorded ? 80 : 110, recorded ? 48 : 56);
   record_ = &panel_label(*game_over_, "Record", 24, 130, 36);
   record_->color = look::kCaption;
   new_record_ = &panel_label(*game_over_, "NewRecord", 24, 166, 36);
   // TRANSLATORS: on the game-over panel, when this run beat the difficulty's best.
-  new_record_->text = std::string("[center]") + tr("New record!") + "[/center]";
+  texts_.bind(new_record_->text, tr_noop("New record!"), "[center]", "[/center]");
   new_record_->color = look::kRecordGold;
   for (platform::Label* line : {record_, new_record_}) line->set_visible(false);
-  retry_ = &panel_button(*game_over_, "Retry", {196, 64}, {32, 220}, tr("Retry"), look::kGo);
-  main_menu_ = &panel_button(*game_over_, "MainMenu", {196, 64}, {252, 220}, tr("Main menu"),
-                             look::kNeutral);
+  retry_ = &panel_button(*game_over_, "Retry", {196, 64}, {32, 220}, look::kGo);
+  texts_.bind(retry_->text, tr_noop("Retry"));
+  main_menu_ = &panel_button(*game_over_, "MainMenu", {196, 64}, {252, 220}, look::kNeutral);
+  texts_.bind(main_menu_->text, tr_noop("Main menu"));
   retry_->pause_mode = platform::PauseMode::Always;
   main_menu_->pause_mode = platform::PauseMode::Always;
   retry_->released.connect([this] { on_retry(); });
@@ -206,11 +220,14 @@ void Level::build_menu_layer() {
 // with the other buttons, so a shake of the board never moves one of them.
 void Level::build_power_ups() {
   const platform::Color rim = look::accent(config_.map);
+  add_time_ = &glass_button(*this, "Add_time", artwork::kAddTimeIcon, rim);
   // TRANSLATORS: the power-ups: five seconds more, a freeze of the countdown, and a peek at
   // the cards (the game's third button). Short: they sit beside an icon in a narrow column.
-  add_time_ = &glass_button(*this, "Add_time", tr("+5 s"), artwork::kAddTimeIcon, rim);
-  time_freeze_ = &glass_button(*this, "Time_freeze", tr("Freeze"), artwork::kFreezeIcon, rim);
-  eye_spy_ = &glass_button(*this, "Eye_spy", tr("Eye spy"), artwork::kEyeIcon, rim);
+  texts_.bind(add_time_->text, tr_noop("+5 s"));
+  time_freeze_ = &glass_button(*this, "Time_freeze", artwork::kFreezeIcon, rim);
+  texts_.bind(time_freeze_->text, tr_noop("Freeze"));
+  eye_spy_ = &glass_button(*this, "Eye_spy", artwork::kEyeIcon, rim);
+  texts_.bind(eye_spy_->text, tr_noop("Eye spy"));
   for (platform::Button* power_up : {add_time_, time_freeze_, eye_spy_})
     power_up->layer = kMenuLayer;
   add_time_->released.connect([this] { on_add_time(); });

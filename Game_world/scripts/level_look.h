@@ -18,6 +18,8 @@ using platform::Vec2;
 
 /// The pause and game-over panels; their contents are laid out for this size.
 inline constexpr Vec2 kPanelSize{480, 320};
+/// The pause panel stands where the game-over panel does, a row of buttons taller.
+inline constexpr Vec2 kPausePanelSize{kPanelSize.x, kPanelSize.y + 84};
 
 /// The rim of buttons and panels: the map's own colour, so each world has its tint.
 Color accent(std::string_view map);

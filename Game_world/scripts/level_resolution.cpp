@@ -60,9 +60,8 @@ void Level::shake() {
 void Level::streak() {
   // Past four only extra reports can count a find again: no text, and the count restarts.
   if (cons_streak >= 1 && cons_streak <= static_cast<int>(kStreakTexts.size())) {
-    feed_back_->text = std::string("[center] ") +
-                       platform::tr(kStreakTexts[static_cast<std::size_t>(cons_streak - 1)]) +
-                       " [center]";
+    streak_shown_ = kStreakTexts[static_cast<std::size_t>(cons_streak - 1)];
+    feed_back_->text = std::string("[center] ") + platform::tr(streak_shown_) + " [center]";
     feedback_anim_->play("fade");
   }
   if (cons_streak >= 5) cons_streak = 0;

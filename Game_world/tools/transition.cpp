@@ -15,7 +15,9 @@ using platform::Property;
 using platform::quoted_input;
 
 constexpr const char* kFade = "fade";
+constexpr const char* kCrossFade = "cross_fade";
 constexpr Micros kFadeMicros = 400'000;
+constexpr Micros kCrossFadeMicros = 250'000;
 constexpr double kLongestDelaySeconds = 24 * 60 * 60;
 
 // Forwards it ends with the whole view black; backwards it ends uncovered and hidden, so
@@ -30,6 +32,17 @@ platform::Animation fade() {
   return animation;
 }
 
+// The old screen's frame over the new screen, from whole to gone.
+platform::Animation cross_fade() {
+  platform::Animation animation;
+  animation.length = kCrossFadeMicros;
+  animation.tracks = {
+      {"old_frame", Property::Visible, Interpolation::Discrete, {{0, 1}, {kCrossFadeMicros, 0}}},
+      {"old_frame", Property::Alpha, Interpolation::Linear, {{0, 1}, {kCrossFadeMicros, 0}}},
+  };
+  return animation;
+}
+
 }  // namespace
 
 Transition::Transition() : Element(kTransitionName) {
@@ -37,8 +50,11 @@ Transition::Transition() : Element(kTransitionName) {
   pause_mode = platform::PauseMode::Always;
   black_ = &add<platform::Panel>("black", platform::Vec2{}, platform::Color{0, 0, 0, 255});
   black_->set_visible(false);
+  old_frame_ = &add<platform::DrawnFrame>("old_frame");
+  old_frame_->set_visible(false);
   animator_ = &add<platform::Animator>("TransitionAnim");
   animator_->add_animation(kFade, fade());
+  animator_->add_animation(kCrossFade, cross_fade());
   animator_->finished.connect([this](const std::string& name) { on_fade_finished(name); });
   delay_ = &add<platform::Timer>("delay", Micros{1}, platform::TimerMode::OneShot);
   delay_->timeout.connect([this] { on_delay_timeout(); });
@@ -65,20 +81,28 @@ bool Transition::change_scene(std::string path, double delay) {
 }
 
 void Transition::on_delay_timeout() {
+  if (platform().motion() == platform::Motion::Calm) {
+    platform().screens().draw(old_frame_->frame);
+    switch_screen();
+    step_ = Step::CrossFading;
+    animator_->play(kCrossFade);
+    return;
+  }
   step_ = Step::FadingOut;
   black_->size = platform().viewport();  // the window may have changed since
   animator_->play(kFade);
 }
 
 void Transition::on_fade_finished(const std::string& name) {
-  if (name != kFade) return;
-  if (step_ == Step::FadingOut) {
+  if (step_ == Step::FadingOut && name == kFade) {
     switch_screen();
     step_ = Step::FadingIn;
     animator_->play(kFade, true);
-  } else if (step_ == Step::FadingIn) {
+  } else if ((step_ == Step::FadingIn && name == kFade) ||
+             (step_ == Step::CrossFading && name == kCrossFade)) {
     step_ = Step::Idle;
     path_.clear();
+    old_frame_->frame = {};
     platform().events().add("signal " + scene_changed.name());
     scene_changed.emit();
   }

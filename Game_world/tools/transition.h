@@ -1,7 +1,9 @@
 #pragma once
 // Changes the current screen behind a fade. It lives as a persistent overlay, above every
 // screen and its overlays, so it outlasts the switch it makes: it waits, fades the view
-// to black, switches, fades back in, then emits scene_changed.
+// to black, switches, fades back in, then emits scene_changed. In calm motion it waits,
+// switches at once and lets the old screen's last frame fade out over the new one: a
+// short cross-fade, with no dark flash between.
 //
 //   game::add_transition(screens);                         // once, at start-up
 //   game::find_transition(screens)->change_scene("Game_world/scenes/MainMenu");
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "platform/core/animator.h"
+#include "platform/core/drawn_frame.h"
 #include "platform/core/element.h"
 #include "platform/core/panel.h"
 #include "platform/core/screen_manager.h"
@@ -40,13 +43,14 @@ class Transition : public platform::Element {
   void on_attached() override;
 
  private:
-  enum class Step { Idle, Waiting, FadingOut, FadingIn };
+  enum class Step { Idle, Waiting, FadingOut, FadingIn, CrossFading };
 
   void on_delay_timeout();
   void on_fade_finished(const std::string& name);
   void switch_screen();
 
   platform::Panel* black_ = nullptr;
+  platform::DrawnFrame* old_frame_ = nullptr;  // the old screen, during a cross-fade
   platform::Animator* animator_ = nullptr;
   platform::Timer* delay_ = nullptr;
   Step step_ = Step::Idle;

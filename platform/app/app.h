@@ -36,6 +36,9 @@ struct AppConfig {
   /// What the script command `change_scene PATH [DELAY]` calls: the program's scene
   /// transition, as a screen would call it. Without one the command is a script error.
   std::function<void(ScreenManager&, const std::string& path, double delay_seconds)> change_scene;
+  /// The languages the player may choose, by their catalogues' names ("de"); a saved choice
+  /// of another is damaged.
+  std::vector<std::string> languages;
 };
 
 /// Runs the program; returns the process's exit status.

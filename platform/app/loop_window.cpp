@@ -6,7 +6,10 @@ namespace platform {
 
 void SdlLoopWindow::poll(std::vector<InputEvent>& out) {
   window_.poll(out);
-  if (settings_ != nullptr) settings_->update(window_.state(), now());
+  if (settings_ != nullptr) {
+    settings_->update({window_.state(), preferences_ != nullptr ? *preferences_ : Preferences{}},
+                      now());
+  }
 }
 
 void SdlLoopWindow::wait_for_event(Micros timeout) {

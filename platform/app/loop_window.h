@@ -25,8 +25,6 @@ class LoopWindow {
   virtual Micros now() const = 0;
   /// True when the window claims that presenting waits for the display's refresh.
   virtual bool vsync() const = 0;
-  /// F11 and Alt+Enter: fills the desktop with the window, or gives it back its frame.
-  virtual void toggle_fullscreen() {}
   /// Plugs, presses (down, then up) or unplugs the scripted controller through the
   /// window's own controller layer, appending the events that layer reported; a message
   /// when it cannot.
@@ -38,23 +36,25 @@ class LoopWindow {
   }
 };
 
-/// The SDL window, which also keeps its size and state in the settings file when given a
-/// keeper: after each poll, and waking from a wait when a write falls due.
+/// The SDL window, which also keeps its size and state, with the player's `preferences`,
+/// in the settings file when given a keeper: after each poll, and waking from a wait when a
+/// write falls due.
 class SdlLoopWindow final : public LoopWindow {
  public:
-  explicit SdlLoopWindow(sdl::SdlWindow& window, WindowSettingsKeeper* settings = nullptr)
-      : window_(window), settings_(settings) {}
+  explicit SdlLoopWindow(sdl::SdlWindow& window, SettingsKeeper* settings = nullptr,
+                         const Preferences* preferences = nullptr)
+      : window_(window), settings_(settings), preferences_(preferences) {}
   void poll(std::vector<InputEvent>& out) override;
   void wait_for_event(Micros timeout) override;
   Micros now() const override { return window_.now(); }
   bool vsync() const override { return window_.vsync(); }
-  void toggle_fullscreen() override { window_.toggle_fullscreen(); }
   std::optional<std::string> drive_scripted_pad(const PadCommand& command,
                                                 std::vector<InputEvent>& out) override;
 
  private:
   sdl::SdlWindow& window_;
-  WindowSettingsKeeper* settings_;
+  SettingsKeeper* settings_;
+  const Preferences* preferences_;
 };
 
 }  // namespace platform

@@ -13,10 +13,12 @@
 
 #include "platform/app/app.h"
 #include "platform/app/clock_seed.h"
+#include "platform/app/desktop_animations.h"
 #include "platform/app/headless_loop.h"
 #include "platform/app/line_queue.h"
 #include "platform/app/locale_root.h"
 #include "platform/app/options.h"
+#include "platform/app/preferences_file.h"
 #include "platform/app/script_reader.h"
 #include "platform/app/standard_streams.h"
 #include "platform/app/stop_signals.h"
@@ -150,6 +152,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   std::string error;
   UserFiles files = make_user_files(options, config);
   const WindowState saved = load_window_settings(files);
+  const Preferences chosen = load_preferences(files, config.languages);
   auto window =
       sdl::SdlWindow::open(config.title, first_window_state(options.size, saved), assets, error);
   if (!window) {
@@ -159,9 +162,13 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
   }
   Platform platform(window->backend(), std::move(files), Random(options.seed, clock_seed),
                     std::cout);
+  // Asked only while the player has not chosen, and never headless: a script's run must
+  // not depend on the desktop it runs on.
+  if (!chosen.motion) platform.set_desktop_motion(motion_for_desktop(desktop_animations_enabled()));
+  platform.set_preferences(chosen);
   start_first_screen(platform, config, first);
-  WindowSettingsKeeper settings(platform.files(), saved);
-  SdlLoopWindow loop_window(*window, &settings);
+  SettingsKeeper settings(platform.files(), {saved, chosen});
+  SdlLoopWindow loop_window(*window, &settings, &platform.preferences());
   WindowLoop loop(platform, loop_window);
   int status = 0;
   if (!options.script) {
@@ -173,7 +180,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
     runner.set_change_scene(config.change_scene);
     status = loop.run(&runner, &lines);
   }
-  settings.flush(window->state());
+  settings.flush({window->state(), platform.preferences()});
   return status;
 }
 

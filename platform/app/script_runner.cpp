@@ -119,6 +119,8 @@ ScriptRunner::Outcome ScriptRunner::run_line(std::string_view line) {
   if (outcome == Outcome::Continue && platform_.output_failed()) {
     return fail("cannot write to standard output");
   }
+  // The game's Quit, pressed by this line, ends the script as its own quit does.
+  if (outcome == Outcome::Continue && platform_.quit_requested()) return Outcome::Quit;
   return outcome;
 }
 

@@ -37,6 +37,10 @@ Json build_state_line(Platform& platform, const std::function<void(Json&)>& desc
   // The highlight as the player sees it: nothing while its ring is not drawn.
   const Element* focus = platform.screens().focus_shown();
   line["focus"] = focus != nullptr ? Json(focus->path()) : Json(nullptr);
+  line["preferences"] = {{"volume", platform.preferences().volume},
+                         {"motion", motion_name(platform.motion())},
+                         {"fullscreen", platform.fullscreen()},
+                         {"language", platform.preferences().language}};
   if (describe_program) describe_program(line);
   Json elements = Json::object();
   if (screen != nullptr) {

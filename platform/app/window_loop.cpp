@@ -110,6 +110,9 @@ bool WindowLoop::dispatch(const std::vector<InputEvent>& events) {
   return true;
 }
 
+// Through the platform, so the screen shows the switch's new state as the panel's does.
+void WindowLoop::toggle_fullscreen() { platform_.set_fullscreen(!platform_.fullscreen()); }
+
 std::optional<std::string> WindowLoop::drive_scripted_pad(const PadCommand& command) {
   std::vector<InputEvent> events;
   auto failed = window_.drive_scripted_pad(command, events);
@@ -158,8 +161,9 @@ void WindowLoop::pace_or_idle() {
 //   1. the clock: time overslept beyond a few steps is dropped;
 //   2. the window's input is taken, but the steps due by now run first, script lines
 //      between them, so input lands at the step it belongs to;
-//   3. the input is dispatched, with the repeat of a pad's held direction, then script
-//      lines that were waiting on it;
+//   3. the input is dispatched, with the repeat of a pad's held direction (the game's Quit
+//      ends the loop here, as closing the window does), then script lines that were
+//      waiting on it;
 //   4. the picture is presented; a pass that took longer than a few steps (a stalled
 //      present, a dragged window) drops the rest;
 //   5. the loop waits for the next step (vsync, or a wait of its own without it), or,
@@ -179,6 +183,7 @@ int WindowLoop::run(ScriptRunner* runner, ScriptLines* lines) {
     if (const auto status = catch_up(now, runner, lines)) return *status;
     if (!dispatch(events)) return 0;
     repeat_pad();
+    if (platform_.quit_requested()) return 0;  // the game's Quit, as closing the window
     if (runner != nullptr) {
       if (const auto status = feed_script(*runner, *lines)) return *status;
     }

@@ -24,7 +24,7 @@ class WindowLoop : public ScriptLoop {
   int run(ScriptRunner* runner, ScriptLines* lines);
 
  protected:
-  void toggle_fullscreen() override { window_.toggle_fullscreen(); }
+  void toggle_fullscreen() override;
   std::optional<std::string> drive_scripted_pad(const PadCommand& command) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/app/preferences_file.h"
 #include "platform/core/diagnostics.h"
 #include "platform/core/json.h"
 #include "platform/core/quoted_input.h"
@@ -50,12 +51,22 @@ std::optional<WindowState> parse_window_settings(std::string_view text, std::str
   return WindowState{{*width, *height}, *maximised, *fullscreen};
 }
 
-std::string window_settings_text(const WindowState& state) {
+Json window_settings_members(const WindowState& state) {
   Json object = Json::object();
   object["width"] = state.size.width;
   object["height"] = state.size.height;
   object["maximised"] = state.maximised;
   object["fullscreen"] = state.fullscreen;
+  return object;
+}
+
+std::string window_settings_text(const WindowState& state) {
+  return window_settings_members(state).dump(2) + "\n";
+}
+
+std::string kept_settings_text(const KeptSettings& settings) {
+  Json object = window_settings_members(settings.window);
+  add_preference_members(settings.preferences, object);
   return object.dump(2) + "\n";
 }
 
@@ -87,9 +98,9 @@ WindowState first_window_state(const std::optional<std::pair<int, int>>& asked_s
   return {{asked_size->first, asked_size->second}, false, false};
 }
 
-void WindowSettingsKeeper::update(const WindowState& state, Micros now) {
-  if (state != latest_) {
-    latest_ = state;
+void SettingsKeeper::update(const KeptSettings& settings, Micros now) {
+  if (settings != latest_) {
+    latest_ = settings;
     changed_at_ = now;
   }
   if (now < due_at()) return;
@@ -97,29 +108,29 @@ void WindowSettingsKeeper::update(const WindowState& state, Micros now) {
   written_at_ = now;
 }
 
-Micros WindowSettingsKeeper::due_at() const {
+Micros SettingsKeeper::due_at() const {
   if (latest_ == on_disk_) return kNever;
   const Micros settled = changed_at_ + kSettingsSettleMicros;
   return written_at_ ? std::max(settled, *written_at_ + kSettingsGapMicros) : settled;
 }
 
-void WindowSettingsKeeper::flush(const WindowState& state) {
-  latest_ = state;
+void SettingsKeeper::flush(const KeptSettings& settings) {
+  latest_ = settings;
   if (latest_ != on_disk_) write();
 }
 
-void WindowSettingsKeeper::write() {
+void SettingsKeeper::write() {
   if (files_.dir().empty()) {
     on_disk_ = latest_;  // no folder: nothing to keep it in, said at the start already
     return;
   }
-  if (!files_.write_text(kWindowSettingsFile, window_settings_text(latest_)) && !reported_) {
+  if (!files_.write_text(kWindowSettingsFile, kept_settings_text(latest_)) && !reported_) {
     reported_ = true;
     platform::warn(
-        platform::formatted("cannot write %s; the window's size is not kept",
+        platform::formatted("cannot write %s; the window's size and the options are not kept",
                             quoted_input((files_.dir() / kWindowSettingsFile).string()).c_str()));
   }
-  // Written or not, it is not tried again until the window changes once more.
+  // Written or not, it is not tried again until the settings change once more.
   on_disk_ = latest_;
 }
 

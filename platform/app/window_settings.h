@@ -1,18 +1,21 @@
 #pragma once
 // The window's state kept from one run to the next in settings.json, in the per-user data
-// folder beside the records, which it never touches. Read once at the start: a missing
-// file gives the defaults, a damaged one the defaults and one line on stderr. Written
-// whole, through UserFiles' atomic write, once a change has settled (a resize has ended)
-// and at quit; never on every step of a drag. Headless runs neither read nor write it.
+// folder beside the records, which it never touches; the player's options share the file
+// (preferences_file.h). Read once at the start: a missing file gives the defaults, a
+// damaged one the defaults and one line on stderr. Written whole, through UserFiles'
+// atomic write, once a change has settled (a resize has ended) and at quit; never on every
+// step of a drag. Headless runs neither read nor write it.
 //
-//   WindowSettingsKeeper keeper(files, load_window_settings(files));
-//   keeper.update(window.state(), now);   // every pass; writes when due
-//   keeper.flush(window.state());         // at quit
+//   SettingsKeeper keeper(files, {load_window_settings(files), load_preferences(files, ...)});
+//   keeper.update({window.state(), platform.preferences()}, now);  // every pass; writes when due
+//   keeper.flush({window.state(), platform.preferences()});        // at quit
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/core/json.h"
+#include "platform/core/preferences.h"
 #include "platform/core/time.h"
 #include "platform/core/user_files.h"
 #include "platform/core/window_state.h"
@@ -28,6 +31,8 @@ inline constexpr Micros kSettingsGapMicros = kMicrosPerSecond;
 /// The state a settings text holds, or what is wrong with it in `why`.
 std::optional<WindowState> parse_window_settings(std::string_view text, std::string& why);
 std::string window_settings_text(const WindowState& state);
+/// The members that keep the window's state.
+Json window_settings_members(const WindowState& state);
 
 /// The saved state; the defaults when there is none or (after one line on stderr) when the
 /// file cannot be read or is damaged.
@@ -38,25 +43,33 @@ WindowState load_window_settings(const UserFiles& files);
 WindowState first_window_state(const std::optional<std::pair<int, int>>& asked_size,
                                const WindowState& saved);
 
-class WindowSettingsKeeper {
+/// All that settings.json keeps.
+struct KeptSettings {
+  WindowState window;
+  Preferences preferences;
+  friend bool operator==(const KeptSettings&, const KeptSettings&) = default;
+};
+std::string kept_settings_text(const KeptSettings& settings);
+
+class SettingsKeeper {
  public:
   /// `on_disk`: what the file holds now, so an unchanged window writes nothing.
-  WindowSettingsKeeper(UserFiles& files, WindowState on_disk)
-      : files_(files), on_disk_(on_disk), latest_(on_disk) {}
+  SettingsKeeper(UserFiles& files, KeptSettings on_disk)
+      : files_(files), on_disk_(std::move(on_disk)), latest_(on_disk_) {}
 
-  /// The window's state at wall time `now`; writes it when a change is due.
-  void update(const WindowState& state, Micros now);
+  /// The settings at wall time `now`; writes them when a change is due.
+  void update(const KeptSettings& settings, Micros now);
   /// When the next write is due; kNever when nothing waits.
   Micros due_at() const;
   /// At quit: writes what has changed since the last write.
-  void flush(const WindowState& state);
+  void flush(const KeptSettings& settings);
 
  private:
   void write();
 
   UserFiles& files_;
-  WindowState on_disk_;
-  WindowState latest_;
+  KeptSettings on_disk_;
+  KeptSettings latest_;
   Micros changed_at_ = 0;
   std::optional<Micros> written_at_;
   bool reported_ = false;  // a failed write is said once, not at every change

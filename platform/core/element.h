@@ -28,7 +28,8 @@ enum class PauseMode { Inherit, Stop, Always };
 enum class InputFilter { Ignore, Stop, Pass };
 
 struct PointerEvent {
-  enum class Phase { Press, Release };
+  // Drag: the pointer moved while the press this element took is held.
+  enum class Phase { Press, Release, Drag };
   Phase phase = Phase::Press;
   Vec2 pos;                   // window pixels
   bool pressed_here = false;  // on a release: this element took the matching press
@@ -138,6 +139,10 @@ class Element {
   /// True when a release here would do something: what the hover highlight and the
   /// keyboard focus go to. A panel takes the pointer only to shield what lies below.
   virtual bool answers_pointer() const { return false; }
+  /// Where the focus shows first: on a screen, at the first arrow or Enter while nothing
+  /// holds it (nothing: the arrow enters from the view's edge); on a panel, when it opens
+  /// while keys or a pad are in use (nothing: its first button in tree order).
+  virtual Element* first_focus() { return nullptr; }
   /// The radius of the corners of what it draws, in its own units; the focus ring keeps
   /// the same rounding a little outside it.
   virtual double rounding() const { return 0; }

@@ -1,5 +1,7 @@
 #include "platform/core/platform.h"
 
+#include "platform/core/translate.h"
+
 namespace platform {
 
 Platform::Platform(Backend& backend, UserFiles files, Random random, std::ostream& out)
@@ -26,6 +28,39 @@ bool Platform::print_line(std::string_view line) {
   out_ << line << '\n';
   out_.flush();
   return static_cast<bool>(out_);
+}
+
+void Platform::set_preferences(Preferences preferences) {
+  preferences.volume = offered_volume(preferences.volume);
+  preferences_ = std::move(preferences);
+  backend_.set_volume(preferences_.volume);
+  if (!preferences_.language.empty()) use_language(preferences_.language);
+}
+
+void Platform::set_volume(int percent) {
+  preferences_.volume = offered_volume(percent);
+  backend_.set_volume(preferences_.volume);
+  tell_screen();
+}
+
+void Platform::set_motion(Motion motion) {
+  preferences_.motion = motion;
+  tell_screen();
+}
+
+void Platform::set_language(std::string language) {
+  preferences_.language = std::move(language);
+  use_language(preferences_.language);
+  tell_screen();
+}
+
+void Platform::set_fullscreen(bool on) {
+  backend_.set_fullscreen(on);
+  tell_screen();
+}
+
+void Platform::tell_screen() {
+  if (Screen* screen = screens_.current()) screen->on_preferences_changed();
 }
 
 }  // namespace platform

@@ -30,11 +30,11 @@ class Screen : public Element {
   /// The window lost the keyboard focus or was minimised, or the gamepad in use was
   /// unplugged: the player has turned away.
   virtual void on_focus_lost() {}
-  /// Where the focus shows first, at the first arrow or Enter while nothing holds it: the
-  /// element a player expects to start from. Nothing: the arrow enters from the view's edge.
-  virtual Element* first_focus() { return nullptr; }
   /// The visible rectangle has changed size since the screen was made or last told.
   virtual void on_viewport_changed(Vec2 viewport) { (void)viewport; }
+  /// The player changed an option (Platform::preferences(), the motion, fullscreen): what
+  /// depends on one shows it now, a text in a new language too.
+  virtual void on_preferences_changed() {}
   /// Adds the screen's own members to a state line ("level", "menu", ...).
   virtual void describe_screen(Json& out) const { (void)out; }
 

@@ -121,8 +121,7 @@ bool ScreenManager::apply_pending() {
     }
     pressed_.clear();
     focused_ = nullptr;
-    focus_panel_ = nullptr;
-    focus_outside_ = nullptr;
+    focus_panels_.clear();
     current_.reset();  // the old screen and all it owns go before the new one is made
     platform_.backend().screen_closed();
     current_ = factory->second(platform_);
@@ -138,8 +137,10 @@ bool ScreenManager::apply_pending() {
 void ScreenManager::sweep_removed() {
   removals_pending_ = false;
   std::erase_if(pressed_, inside_removed);
-  for (Element** held : {&focused_, &focus_panel_, &focus_outside_}) {
-    if (inside_removed(*held)) *held = nullptr;
+  if (inside_removed(focused_)) focused_ = nullptr;
+  std::erase_if(focus_panels_, [](const FocusedPanel& held) { return inside_removed(held.panel); });
+  for (FocusedPanel& held : focus_panels_) {
+    if (inside_removed(held.outside)) held.outside = nullptr;
   }
   if (current_) current_->remove_queued_children();
   std::erase_if(overlays_, [](const std::unique_ptr<Element>& o) { return o->removal_queued(); });
@@ -308,6 +309,17 @@ void ScreenManager::dispatch_pointer(PointerEvent::Phase phase, Vec2 pos) {
   apply_pending();
 }
 
+void ScreenManager::pointer_moved(std::optional<Vec2> pos) {
+  pointer_at_ = pos;
+  if (!pos || pressed_.empty() || !enter("pointer_moved")) return;
+  PointerEvent event{PointerEvent::Phase::Drag, *pos};
+  dispatching_ = &event;
+  for (Element* target : std::vector<Element*>(pressed_)) target->on_pointer(event);
+  dispatching_ = nullptr;
+  apply_pending();
+  busy_ = false;
+}
+
 void ScreenManager::mark_input_handled() {
   if (dispatching_ != nullptr) dispatching_->handled = true;
 }
@@ -354,33 +366,38 @@ void ScreenManager::move_focus(Key arrow, const Element* panel) {
 
 bool ScreenManager::show_first_focus() {
   Element* panel = open_panel();
-  Element* first = panel != nullptr ? first_focusable(*panel)
-                   : current_       ? current_->first_focus()
-                                    : nullptr;
+  Element* first = current_ ? current_->first_focus() : nullptr;
+  if (panel != nullptr) {
+    first = panel->first_focus();
+    if (first == nullptr || !is_focusable(*first)) first = first_focusable(*panel);
+  }
   if (first == nullptr || !is_focusable(*first)) return false;
-  if (panel != nullptr && focus_panel_ == nullptr && !inside(focused_, panel))
-    focus_outside_ = focused_;
-  focus_panel_ = panel;
+  const bool known = !focus_panels_.empty() && focus_panels_.back().panel == panel;
+  if (panel != nullptr && !known) {
+    focus_panels_.push_back({panel, inside(focused_, panel) ? nullptr : focused_});
+  }
   focused_ = first;
   return true;
 }
 
 void ScreenManager::follow_panels() {
   Element* panel = open_panel();
-  if (panel == focus_panel_) return;
-  if (panel != nullptr) {
-    show_first_focus();
+  // Panels closed since: the focus goes back to where it stood before the last of them.
+  bool closed = false;
+  Element* back = nullptr;
+  while (!focus_panels_.empty() && focus_panels_.back().panel != panel &&
+         !is_open_panel(*focus_panels_.back().panel)) {
+    back = focus_panels_.back().outside;
+    focus_panels_.pop_back();
+    closed = true;
+  }
+  const Element* top = focus_panels_.empty() ? nullptr : focus_panels_.back().panel;
+  if (panel == top && !closed) return;
+  if (panel == top && back != nullptr && is_focusable(*back) && inside(back, panel)) {
+    focused_ = back;
     return;
   }
-  // Closed: back where the player stood before it opened, if that still answers.
-  Element* back = focus_outside_;
-  focus_panel_ = nullptr;
-  focus_outside_ = nullptr;
-  if (back != nullptr && is_focusable(*back)) {
-    focused_ = back;
-  } else {
-    show_first_focus();
-  }
+  show_first_focus();
 }
 
 void ScreenManager::leave() {

@@ -71,8 +71,9 @@ class ScreenManager {
   void key(KeyPress press);
   /// The window lost the keyboard focus or was minimised, or the gamepad in use went.
   void focus_lost();
-  /// Where the pointer hovers, or nothing once it has left the window.
-  void pointer_moved(std::optional<Vec2> pos) { pointer_at_ = pos; }
+  /// Where the pointer hovers, or nothing once it has left the window. The elements that
+  /// took a press still held hear it as a drag. Like pointer(), refused inside a handler.
+  void pointer_moved(std::optional<Vec2> pos);
   /// What the pointer hovers and would answer there, as of the last draw.
   const Element* hovered() const { return hovered_; }
   /// The element the arrows last moved to; it may since have become unfocusable.
@@ -107,8 +108,8 @@ class ScreenManager {
   /// What can take the focus inside `panel`, or anywhere when it is nullptr.
   std::vector<Element*> focusable(const Element* panel) const;
   void move_focus(Key arrow, const Element* panel);
-  /// Puts the focus on the first element of the open panel, else on the screen's
-  /// first_focus(); false when that cannot take it.
+  /// Puts the focus on the open panel's first_focus() or first focusable element, else on
+  /// the screen's first_focus(); false when that cannot take it.
   bool show_first_focus();
   /// While keys or a pad are in use, moves the focus into a panel that has opened since, or
   /// back out of one that has closed.
@@ -128,8 +129,13 @@ class ScreenManager {
   std::vector<Element*> pressed_;
   Element* focused_ = nullptr;
   bool keys_in_use_ = false;  // the player steers by keys or pad: a new screen shows the focus
-  Element* focus_panel_ = nullptr;    // the open panel the focus was last put in
-  Element* focus_outside_ = nullptr;  // where the focus stood before that panel took it
+  // Each open panel the focus went into, above the one it was opened from, with where the
+  // focus stood before it: closing one gives the focus back to what opened it.
+  struct FocusedPanel {
+    Element* panel = nullptr;
+    Element* outside = nullptr;
+  };
+  std::vector<FocusedPanel> focus_panels_;
   std::optional<Vec2> pointer_at_;
   mutable const Element* hovered_ = nullptr;  // found while drawing, for the buttons to read
   mutable std::vector<Element*> scratch_;

@@ -3,11 +3,27 @@
 #include <libintl.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "platform/core/catalogue_guard.h"
 #include "platform/core/diagnostics.h"
 
 namespace platform {
+
+namespace {
+
+// The session's own LANGUAGE, to come back to.
+std::optional<std::string> session_language;
+
+// gettext caches what it found; naming the domain again is its documented way to say
+// that the environment has changed.
+void forget_found_translations() {
+  if (const char* domain = textdomain(nullptr)) textdomain(std::string(domain).c_str());
+}
+
+}  // namespace
 
 const char* tr(const char* msgid) { return gettext(msgid); }
 
@@ -29,6 +45,24 @@ void set_up_translations(const std::string& domain, const std::filesystem::path&
   // The catalogues are UTF-8 and so is the font's input, whatever the session's charset.
   bind_textdomain_codeset(domain.c_str(), "UTF-8");
   textdomain(domain.c_str());
+  const char* language = std::getenv("LANGUAGE");
+  session_language = language != nullptr ? language : "";
+  // Set now, while the process has one thread: a later change then replaces the entry in
+  // place instead of growing the environment under a thread that reads it.
+  setenv("LANGUAGE", session_language->c_str(), 1);
+}
+
+void use_language(const std::string& language) {
+  if (!session_language) session_language = "";
+  setenv("LANGUAGE", language.empty() ? session_language->c_str() : language.c_str(), 1);
+  std::setlocale(LC_MESSAGES, "");
+  // gettext reads LANGUAGE only outside the C locale; C.UTF-8 is built into the C library.
+  const char* now = std::setlocale(LC_MESSAGES, nullptr);
+  if (!language.empty() &&
+      (now == nullptr || std::string_view(now) == "C" || std::string_view(now) == "POSIX")) {
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+  }
+  forget_found_translations();
 }
 
 }  // namespace platform

@@ -28,4 +28,8 @@ std::string fill_number(const std::string& pattern, long long value);
 /// else stay in the C locale, so files and state lines read and print alike everywhere.
 void set_up_translations(const std::string& domain, const std::filesystem::path& locale_dir);
 
+/// From the next tr() on, the texts speak `language` (a catalogue's, "de"), or again the
+/// session's for "". A language without a catalogue gives the game's own texts.
+void use_language(const std::string& language);
+
 }  // namespace platform

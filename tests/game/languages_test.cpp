@@ -1,8 +1,8 @@
 // Every shipped language on every screen: each text the frame draws fits its box inside the
 // view and has a real glyph for every character, measured and shaped with the language's
-// own fonts, at the smallest and the default window size; and so does every text of every
-// catalogue. The frames are written under build/<preset>/screenshots/languages/ for a
-// person to look at.
+// own fonts, at the smallest, the default and the 4K window size; and so does every text of
+// every catalogue and every language's own name. The frames at the two smaller sizes are
+// written under build/<preset>/screenshots/languages/ for a person to look at.
 #include "support/languages.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Game_world/scripts/languages.h"
 #include "Game_world/scripts/level.h"
 #include "platform/backends/sdl/sdl_window.h"
 #include "platform/backends/sdl/text_language.h"
@@ -55,7 +56,7 @@ class LanguagesTest : public ::testing::Test {
     platform::DrawList frame;
     game.screens().draw(frame);
     const Vec2 view = game.platform().viewport();
-    if (look) {
+    if (look && view.x <= 1280) {
       fs::create_directories(kShotDir);
       platform::sdl::write_png_software(frame, view, MEMORY_RUN_TEST_ASSETS,
                                         (kShotDir / (prefix_ + shot + ".png")).string());
@@ -104,6 +105,27 @@ class LanguagesTest : public ::testing::Test {
       game.frames(30);
       check_frame(game, "menu_audio" + std::to_string(audio));
     }
+    game.release("Options");
+    game.frames(30);
+    check_options(game, "menu_options");
+    game.release("options/back");
+    game.frames(30);
+  }
+
+  // The options panel as it opens, and with each choice it offers: both motions, both
+  // states of fullscreen, every language by its own name, round to the session's again.
+  void check_options(test_support::GameHarness& game, const std::string& shot) {
+    check_frame(game, shot, true);
+    for (const char* control :
+         {"options/motion", "options/fullscreen", "options/motion", "options/fullscreen"}) {
+      game.release(control);
+      check_frame(game, shot + "_" + control);
+    }
+    for (std::size_t i = 0; i <= game::kLanguages.size(); ++i) {
+      game.release("options/language");
+      check_frame(game, shot + "_language" + std::to_string(i));
+    }
+    ASSERT_EQ(game.platform().preferences().language, "") << "not round to the session's";
   }
 
   // A board, each streak text, the pause panel and the game-over panel.
@@ -120,6 +142,16 @@ class LanguagesTest : public ::testing::Test {
     game.release("Pause");
     game.frames(60);
     check_frame(game, "pause", true);
+    game.release("pause/Options");
+    game.frames(30);
+    check_options(game, "pause_options");
+    game.release("options/back");
+    game.frames(30);
+    game.release("pause/Leave");
+    game.frames(30);
+    check_frame(game, "leave", true);
+    game.release("leave/No");
+    game.frames(30);
     game.release("pause/Resume");
     game.frames(test_support::frames_for(31 * platform::kMicrosPerSecond));
     ASSERT_TRUE(game.level().paused) << "the countdown should have ended the run";
@@ -135,7 +167,7 @@ class LanguagesTest : public ::testing::Test {
   }
 
   void check_every_screen(const std::string& language) {
-    for (const Vec2 size : {Vec2{800, 600}, Vec2{1280, 720}}) {
+    for (const Vec2 size : {Vec2{800, 600}, Vec2{1280, 720}, Vec2{3840, 2160}}) {
       test_support::GameHarness game(test_support::WholeGame{}, 7);
       game.backend().set_viewport(size);
       prefix_ = language + "-" + std::to_string(static_cast<int>(size.x)) + "x" +
@@ -204,6 +236,13 @@ TEST_F(LanguagesTest, FontsCoverEveryCatalogue) {
       }
     }
     EXPECT_EQ(test_support::code_points(missing), "") << language << ": the fonts have no glyph";
+  }
+  // Each language's own name, as the options panel shows it.
+  for (const game::Language& language : game::kLanguages) {
+    EXPECT_EQ(test_support::code_points(
+                  glyphs_.missing(language.name, platform::sdl::language_tag(language.code))),
+              "")
+        << language.name << ": the fonts have no glyph";
   }
 }
 

@@ -116,7 +116,9 @@ TEST(LevelKeyboard, ArrowsAndEnterPlayTheBoardAndOnlyThePanelWhilePaused) {
   key(game, "Down");  // the cards stand still: the focus can only reach the panel
   const platform::Element* focused = game.screens().focused();
   ASSERT_NE(focused, nullptr);
-  EXPECT_EQ(focused->path(), "pause/Resume");
+  EXPECT_EQ(focused->path(), "pause/Options");  // the nearest below the first card
+  key(game, "Up");
+  ASSERT_EQ(game.screens().focused()->path(), "pause/Resume");
   key(game, "space");
   EXPECT_FALSE(game.level().paused);
 }

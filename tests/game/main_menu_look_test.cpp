@@ -46,6 +46,8 @@ std::vector<Part> top_level(const MenuLayout& layout) {
       {"audio", layout.audio, "Audio: Off"},
       {"settings", layout.settings, "Sound"},
       {"Play", layout.play, "Play"},
+      {"Options", layout.options, "Options"},
+      {"Quit", layout.quit, "Quit"},
   };
 }
 

@@ -181,25 +181,32 @@ TEST(MainMenuFocus, ArrowsFollowTheScreensGeometry) {
     const char* to;
   };
   const std::vector<Case> cases = {
-      {"mode", "Right", "Play"},
+      {"mode", "Right", "Options"},
       {"mode", "Down", "map"},
       {"mode", "Up", "mode"},
       {"mode", "Left", "mode"},
-      {"map", "Right", "Play"},
+      {"map", "Right", "Options"},
       {"map", "Down", "settings"},
       {"map", "Up", "mode"},
       {"settings", "Up", "map"},
       {"settings", "Right", "Play"},
       {"settings", "Left", "settings"},
       {"settings", "Down", "settings"},
+      {"Options", "Right", "Quit"},
+      {"Options", "Left", "settings"},
+      {"Options", "Down", "Play"},
+      {"Quit", "Left", "Options"},
+      {"Quit", "Right", "Quit"},
+      {"Quit", "Down", "Play"},
       {"Play", "Left", "settings"},
-      {"Play", "Up", "map"},
+      {"Play", "Up", "Options"},
       {"Play", "Down", "Play"},
       {"Play", "Right", "Play"},
   };
   // How each start is reached from Play, where the first key shows the ring.
   const std::map<std::string, std::vector<const char*>> routes = {
-      {"Play", {}}, {"map", {"Up"}}, {"mode", {"Up", "Up"}}, {"settings", {"Left"}}};
+      {"Play", {}},          {"Options", {"Up"}},          {"Quit", {"Up", "Right"}},
+      {"map", {"Up", "Up"}}, {"mode", {"Up", "Up", "Up"}}, {"settings", {"Left"}}};
   for (const platform::Vec2 size : {platform::Vec2{800, 600}, platform::Vec2{1280, 720}}) {
     for (const Case& c : cases) {
       GameHarness game(WholeGame{});

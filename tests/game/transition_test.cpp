@@ -111,6 +111,43 @@ TEST(TransitionTest, SceneChangedComesOnceTheNewScreenIsUpAndUncovered) {
   EXPECT_EQ(f.changed, 1);
 }
 
+// Calm motion: no black between, the switch at the end of the delay, and the old screen's
+// last frame fading out over the new one for a quarter second; then scene_changed.
+TEST(TransitionTest, InCalmMotionTheOldScreenCrossFadesIntoTheNew) {
+  Fixture f;
+  f.game.platform().set_motion(platform::Motion::Calm);
+  platform::DrawList old_frame;
+  f.game.screens().draw(old_frame);
+  const std::size_t before = f.game.events().size();
+  f.transition.change_scene(kOther);
+  f.game.frames(kFadeOutStart - 1);
+  EXPECT_EQ(f.screen(), game::kMainBoardPath);
+  f.game.frames(1);
+  EXPECT_EQ(f.screen(), kOther) << "the switch waits for nothing but the delay";
+  EXPECT_FALSE(f.black().visible());
+
+  // Halfway: every part of the old frame, at about half its alpha, over the new screen.
+  f.game.frames(7);
+  platform::DrawList frame;
+  f.game.screens().draw(frame);
+  ASSERT_GE(frame.commands.size(), old_frame.commands.size());
+  const auto* backdrop = std::get_if<platform::DrawImage>(
+      &frame.commands[frame.commands.size() - old_frame.commands.size()]);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(backdrop->path, std::get<platform::DrawImage>(old_frame.commands.front()).path);
+  EXPECT_NEAR(backdrop->alpha, 0.5, 0.1);
+
+  f.game.frames(7);
+  EXPECT_EQ(f.changed, 0);
+  f.game.frames(1);
+  EXPECT_EQ(f.changed, 1);
+  f.game.screens().draw(frame);
+  EXPECT_TRUE(frame.commands.empty()) << "the old frame is gone once the fade has ended";
+  EXPECT_EQ(events_since(f.game, before),
+            (std::vector<std::string>{"anim TransitionAnim cross_fade",
+                                      std::string("screen ") + kOther, "signal scene_changed"}));
+}
+
 TEST(TransitionTest, AFailedSwitchKeepsTheScreenAndStillFadesBackAndReports) {
   Fixture f;
   const platform::Screen* level = f.game.screens().current();

@@ -269,6 +269,38 @@ TEST(Focus, APanelThatOpensWhileKeysAreInUseTakesTheFocusAtOnceAndGivesItBack) {
   EXPECT_EQ(board.focused(), "B1") << "back where the player stood";
 }
 
+// A panel opened from another, as the options are from the pause panel: closing the upper
+// one gives the focus back to the button that opened it, and the lower one's choice of
+// where its focus starts is kept.
+TEST(Focus, APanelOverAPanelGivesTheFocusBackToWhatOpenedIt) {
+  struct Chosen : Panel {
+    using Panel::Panel;
+    Element* start = nullptr;
+    Element* first_focus() override { return start; }
+  };
+  PanelBoard board;
+  auto& upper = board.screen->add<Chosen>("Upper", Vec2{400, 200}, Color{});
+  upper.position = {400, 200};
+  upper.z = 20;
+  upper.set_visible(false);
+  for (const auto& [name, x] : {std::pair{"Back", 20.0}, std::pair{"Other", 220.0}}) {
+    upper.add<Button>(name, Vec2{160, 80}).position = {x, 100};
+  }
+  upper.start = upper.children().back().get();
+  board.keys({"Right"});
+  board.show(true);
+  board.keys({"Right"});
+  ASSERT_EQ(board.focused(), "No");
+  upper.set_visible(true);
+  board.h.frames(1);
+  EXPECT_EQ(board.focused(), "Other") << "where the panel says its focus starts";
+  upper.set_visible(false);
+  board.h.frames(1);
+  EXPECT_EQ(board.focused(), "No") << "back on the button of the panel below";
+  board.show(false);
+  EXPECT_EQ(board.focused(), "A1") << "back where the player stood before both";
+}
+
 TEST(Focus, APanelThatOpensUnderThePointerShowsTheRingOnItsFirstButtonAtTheFirstKey) {
   for (const char* first : {"Left", "Right", "Up", "Down", "Return", "space"}) {
     PanelBoard board;

@@ -8,6 +8,7 @@
 #include "platform/core/animator.h"
 #include "platform/core/button.h"
 #include "platform/core/camera.h"
+#include "platform/core/panel.h"
 #include "platform/core/timer.h"
 #include "support/captured_diagnostics.h"
 #include "support/platform_harness.h"
@@ -310,6 +311,36 @@ TEST(ScreenInput, PausedButtonsIgnoreInputUnlessKeptWorking) {
   h.press_release({125, 25});
   EXPECT_EQ(stops, 0);
   EXPECT_EQ(keeps, 1);
+}
+
+// A panel that shields what lies under it keeps the arrows on itself, whatever lies beside
+// its buttons under it, and lets them go once hidden.
+TEST(ScreenFocus, APanelOnTopHoldsTheArrows) {
+  PlatformHarness h;
+  h.open("A", bare("A"));
+  Screen& a = *h.screens().current();
+  add_button(a, "Left", {100, 300, 100, 60});
+  add_button(a, "Right", {1000, 300, 100, 60});
+  // Over the whole view, as a dialog's dim is.
+  auto& panel = a.add<Panel>("panel", Vec2{1280, 720}, Color{});
+  panel.layer = 1;
+  add_button(panel, "First", {450, 300, 100, 60});
+  add_button(panel, "Second", {650, 300, 100, 60});
+  const auto focused = [&h] {
+    return h.screens().focused() != nullptr ? h.screens().focused()->name() : "";
+  };
+
+  h.screens().key({Key::Right});  // the first key shows the ring on the panel's first button
+  EXPECT_EQ(focused(), "First");
+  h.screens().key({Key::Right});
+  EXPECT_EQ(focused(), "Second");
+  for (const Key arrow : {Key::Right, Key::Down, Key::Left, Key::Left, Key::Left}) {
+    h.screens().key({arrow});
+  }
+  EXPECT_EQ(focused(), "First") << "an arrow left the panel for a button it covers";
+  panel.set_visible(false);
+  h.screens().key({Key::Left});
+  EXPECT_EQ(focused(), "Left");
 }
 
 TEST(ScreenCamera, OffsetMovesTheWorldButNotOverlays) {

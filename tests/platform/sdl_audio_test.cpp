@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -163,6 +164,35 @@ TEST_F(AudioMixerTest, QuittingWhileASoundPlaysPausesTheDevice) {
   ASSERT_NE(left_open, 0u);
   EXPECT_EQ(SDL_GetAudioDeviceStatus(left_open), SDL_AUDIO_PAUSED);
   SDL_CloseAudioDevice(left_open);  // as the process's end would
+}
+
+// The volume is what the device is given: SDL's disk driver writes the mix to a file, which
+// holds the tone at the square of the volume's share. At 0 no device opens at all.
+TEST(AudioMixerVolume, ScalesEverySoundAndAtZeroOpensNoDevice) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0 && std::string_view(SDL_GetCurrentAudioDriver()) != "disk") {
+    GTEST_SKIP() << "SDL's audio was started on another driver in this process";
+  }
+  const fs::path dir = test_support::fresh_temp_dir("memory-run-volume");
+  write_wav(dir / "tune.wav", 1000);
+  setenv("SDL_DISKAUDIOFILE", (dir / "mix.raw").c_str(), 1);
+  AudioMixer mixer(dir);
+  mixer.set_volume(0);
+  mixer.play("tune.wav");
+  EXPECT_EQ(mixer.status().device, State::Closed);
+
+  mixer.set_volume(50);
+  mixer.play("tune.wav");
+  ASSERT_EQ(mixer.status().device, State::Open);
+  ASSERT_TRUE(mixer.wait_until([](const Status& s) { return s.callbacks >= 3; }));
+  std::ifstream raw(dir / "mix.raw", std::ios::binary);
+  float loudest = 0;
+  for (float sample = 0; raw.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+    loudest = std::max(loudest, std::abs(sample));
+  }
+  const float tone = 1000.0f / 32768.0f;  // write_wav's level
+  EXPECT_NEAR(loudest, 0.25f * tone, 0.01f * tone);
+  fs::remove_all(dir);
 }
 
 // Loading a sound needs no device: what lies at a sound's name decides, and loading

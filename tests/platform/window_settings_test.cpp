@@ -103,36 +103,37 @@ TEST_F(WindowSettingsFiles, AChangeIsWrittenOnceItHasSettledAndNeverTwiceInASeco
   put(window_settings_text(saved));
   const WindowState loaded = load_window_settings(files_);
   ASSERT_EQ(loaded, saved);
-  WindowSettingsKeeper keeper(files_, loaded);
+  SettingsKeeper keeper(files_, {loaded, {}});
+  const auto window = [](WindowState state) { return KeptSettings{state, {}}; };
   const Micros ms = 1000;
 
-  keeper.update(saved, 0);
+  keeper.update(window(saved), 0);
   EXPECT_EQ(keeper.due_at(), kNever) << "nothing changed";
   // A drag: a new size every 20 ms for a second, and nothing written during it.
   for (int step = 1; step <= 50; ++step) {
-    keeper.update({{1000 + step, 700}, false, false}, step * 20 * ms);
+    keeper.update(window({{1000 + step, 700}, false, false}), step * 20 * ms);
     EXPECT_EQ(writes(), 0) << "written during the drag, at step " << step;
   }
-  keeper.update({{1050, 700}, false, false}, 1000 * ms + kSettingsSettleMicros - 1);
+  keeper.update(window({{1050, 700}, false, false}), 1000 * ms + kSettingsSettleMicros - 1);
   EXPECT_EQ(writes(), 0);
-  keeper.update({{1050, 700}, false, false}, 1000 * ms + kSettingsSettleMicros);
+  keeper.update(window({{1050, 700}, false, false}), 1000 * ms + kSettingsSettleMicros);
   EXPECT_EQ(writes(), 1) << "not written when the drag ended";
   EXPECT_EQ(load_window_settings(files_), (WindowState{{1050, 700}, false, false}));
 
   // Maximised at once after: settled, but the last write was under a second ago.
   const Micros written_at = 1000 * ms + kSettingsSettleMicros;
-  keeper.update({{1050, 700}, true, false}, written_at + 10 * ms);
-  keeper.update({{1050, 700}, true, false}, written_at + kSettingsGapMicros - 1);
+  keeper.update(window({{1050, 700}, true, false}), written_at + 10 * ms);
+  keeper.update(window({{1050, 700}, true, false}), written_at + kSettingsGapMicros - 1);
   EXPECT_EQ(writes(), 0);
   EXPECT_EQ(keeper.due_at(), written_at + kSettingsGapMicros);
-  keeper.update({{1050, 700}, true, false}, written_at + kSettingsGapMicros);
+  keeper.update(window({{1050, 700}, true, false}), written_at + kSettingsGapMicros);
   EXPECT_EQ(writes(), 1);
 
   // At quit, what has not settled yet is written; what is on disk already is not.
-  keeper.update({{1050, 700}, true, true}, written_at + kSettingsGapMicros + ms);
-  keeper.flush({{1050, 700}, true, true});
+  keeper.update(window({{1050, 700}, true, true}), written_at + kSettingsGapMicros + ms);
+  keeper.flush(window({{1050, 700}, true, true}));
   EXPECT_EQ(writes(), 1);
-  keeper.flush({{1050, 700}, true, true});
+  keeper.flush(window({{1050, 700}, true, true}));
   EXPECT_EQ(writes(), 0);
   EXPECT_EQ(load_window_settings(files_), (WindowState{{1050, 700}, true, true}));
 }

@@ -68,6 +68,14 @@ plant "what the screens share includes no screen" Game_world/scripts/look.h \
   '#include "Game_world/scripts/level_look.h"'
 plant "what the screens share includes no screen" Game_world/scripts/screen_paths.h \
   '#include "Game_world/scenes/card.h"'
+plant "what the screens share includes no screen" Game_world/scripts/options_panel.cpp \
+  '#include "Game_world/scripts/level.h"'
+plant "what the screens share includes no screen" Game_world/scripts/dialog_panel.h \
+  '#include "Game_world/scenes/main_menu.h"'
+plant "what the screens share includes no screen" Game_world/scripts/confirm_panel.cpp \
+  '#include "Game_world/scripts/level_look.h"'
+plant "what the screens share includes no screen" Game_world/scripts/languages.h \
+  '#include "Game_world/scenes/card.h"'
 plant "the catalogue includes no screen" Game_world/scripts/catalogue.cpp \
   '#include "Game_world/scenes/main_menu.h"'
 plant "the records and Global include no screen" Game_world/scripts/highscore.cpp \

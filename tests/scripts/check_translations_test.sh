@@ -21,7 +21,7 @@ plant() {  # WHAT COMMAND...: a copy changed by COMMAND (run in it) must fail th
   fi
 }
 plant "a new text in the code" \
-  sed -i 's/tr("Play")/tr("Play now")/' Game_world/scenes/main_menu_layout.cpp
+  sed -i 's/tr_noop("Play")/tr_noop("Play now")/' Game_world/scenes/main_menu_layout.cpp
 plant "a new text in the desktop entry" \
   sed -i 's/^Comment=.*/Comment=Turn the cards over/' packaging/memory-run.desktop.in
 plant "a new text in the metadata" \

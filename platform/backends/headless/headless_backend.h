@@ -29,13 +29,20 @@ class HeadlessBackend : public Backend {
   void play_sound(const std::string& path) override {
     ++played_count_;
     last_played_ = path;
+    last_played_volume_ = volume_;
   }
+  void set_volume(int percent) override { volume_ = percent; }
+  // No display to fill: the switch is only remembered.
+  bool fullscreen() const override { return fullscreen_; }
+  void set_fullscreen(bool on) override { fullscreen_ = on; }
   void present(const DrawList& frame) override { (void)frame; }
   bool screenshot(const DrawList& frame, const std::string& file) override;
 
   /// Sounds played so far, and the latest; the state line's own record is the event log.
   std::uint64_t played_count() const { return played_count_; }
   const std::string& last_played() const { return last_played_; }
+  /// The volume the latest sound played at, in percent.
+  int last_played_volume() const { return last_played_volume_; }
 
  private:
   bool check_asset(const std::string& path, const char* what);
@@ -45,6 +52,9 @@ class HeadlessBackend : public Backend {
   FileCheck asset_check_;
   std::uint64_t played_count_ = 0;
   std::string last_played_;
+  int volume_ = 100;
+  int last_played_volume_ = 100;
+  bool fullscreen_ = false;
   std::vector<std::string> reported_missing_;
 };
 

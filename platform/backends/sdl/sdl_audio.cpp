@@ -49,6 +49,7 @@ struct AudioDevice : std::enable_shared_from_this<AudioDevice> {
   // Under SDL's device lock: the voices, and the clock's time when the last voice ended
   // (0 while any plays).
   std::array<Voice, AudioMixer::kVoices> voices{};
+  std::atomic<float> gain = 1;  // the volume, read by the callback at every buffer
   Uint32 silent_since_ms = 0;
   std::atomic<std::uint64_t> callbacks = 0;
 
@@ -213,8 +214,16 @@ const std::vector<float>* AudioMixer::samples_of(Sound& sound, const std::string
   return &sound.samples;
 }
 
+// The ear hears loudness, not level: the square of the share puts 50 at about half as loud
+// (some -12 dB), where the share itself would sound hardly quieter until the last steps.
+void AudioMixer::set_volume(int percent) {
+  silent_ = percent <= 0;
+  const float share = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+  device_->gain.store(share * share, std::memory_order_relaxed);
+}
+
 void AudioMixer::play(const std::string& path) {
-  if (!load(path)) return;
+  if (!load(path) || silent_) return;
   std::unique_lock lock(device_->mutex);
   if (!open_device(lock)) return;
   const std::vector<float>* samples = samples_of(sounds_.find(path)->second, path);
@@ -278,11 +287,12 @@ void AudioDevice::callback(void* self, Uint8* stream, int bytes) {
 void AudioDevice::mix(float* out, std::size_t count) {
   std::fill_n(out, count, 0.0f);
   bool playing = false;
+  const float level = gain.load(std::memory_order_relaxed);
   for (Voice& voice : voices) {
     if (voice.samples == nullptr) continue;
     const std::vector<float>& samples = *voice.samples;
     const std::size_t n = std::min(count, samples.size() - voice.next);
-    for (std::size_t i = 0; i < n; ++i) out[i] += samples[voice.next + i];
+    for (std::size_t i = 0; i < n; ++i) out[i] += level * samples[voice.next + i];
     voice.next += n;
     if (voice.next >= samples.size()) voice = Voice{};
     playing = playing || voice.samples != nullptr;

@@ -48,6 +48,9 @@ class AudioMixer {
   /// Starts the sound on a free voice, or on the one that has played longest, opening
   /// the device if it is closed. Without a device, silence.
   void play(const std::string& path);
+  /// Every voice from now on, those sounding too, at `percent` (0 to 100) of its loudness.
+  /// At 0 a play opens no device: a player who turned the sound off pays nothing for it.
+  void set_volume(int percent);
 
   /// For tests, which watch the mixer through these two.
   Status status() const;
@@ -72,6 +75,7 @@ class AudioMixer {
   std::shared_ptr<AudioDevice> device_;
   int openings_ = 0;
   bool missing_ = false;  // no device could be opened; told once, not retried
+  bool silent_ = false;   // the volume is 0
   // Map nodes never move, so voices can point into them while new sounds are added.
   std::map<std::string, Sound, std::less<>> sounds_;
   std::set<std::string, std::less<>> failed_;

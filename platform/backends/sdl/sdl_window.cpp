@@ -78,6 +78,9 @@ class WindowBackend final : public Backend {
   void screen_closed() override { caches_.drop_textures(); }
   bool load_sound(const std::string& path) override { return audio_.load(path); }
   void play_sound(const std::string& path) override { audio_.play(path); }
+  void set_volume(int percent) override { audio_.set_volume(percent); }
+  bool fullscreen() const override;
+  void set_fullscreen(bool on) override;
   void present(const DrawList& frame) override;
   bool screenshot(const DrawList& frame, const std::string& file) override;
 
@@ -113,6 +116,20 @@ bool WindowBackend::preload_image(const std::string& path) {
   deferred_preloads_.push_back(path);
   std::error_code error;
   return std::filesystem::is_regular_file(asset_root_ / path, error);
+}
+
+bool WindowBackend::fullscreen() const {
+  return (SDL_GetWindowFlags(SDL_RenderGetWindow(renderer_)) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowBackend::set_fullscreen(bool on) {
+  if (on == fullscreen()) return;
+  redraw_all();
+  // The size change that follows reaches the game as a resize, like any other.
+  if (SDL_SetWindowFullscreen(SDL_RenderGetWindow(renderer_),
+                              on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    platform::warn(platform::formatted("cannot toggle fullscreen: %s", SDL_GetError()));
+  }
 }
 
 // From SDL's two sizes of the window, which agree with each other even where they are
@@ -194,7 +211,6 @@ class SdlWindowImpl final : public SdlWindow {
   void wake() override;
   Micros now() const override;
   bool vsync() const override { return vsync_; }
-  void toggle_fullscreen() override;
   WindowState state() const override;
   std::optional<std::string> plug_virtual_pad(std::vector<InputEvent>& out) override {
     return gamepads_.plug_virtual(out);
@@ -314,15 +330,6 @@ void SdlWindowImpl::wake() {
   // SDL_PushEvent is safe from any thread and breaks a wait in progress.
   if (SDL_PushEvent(&event) < 0) {
     platform::warn(platform::formatted("cannot wake the event loop: %s", SDL_GetError()));
-  }
-}
-
-void SdlWindowImpl::toggle_fullscreen() {
-  backend_->redraw_all();
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  // The size change that follows reaches the game as a resize, like any other.
-  if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-    platform::warn(platform::formatted("cannot toggle fullscreen: %s", SDL_GetError()));
   }
 }
 

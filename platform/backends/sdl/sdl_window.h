@@ -37,8 +37,6 @@ class SdlWindow {
   virtual Micros now() const = 0;
   /// True when presenting waits for the display's refresh.
   virtual bool vsync() const = 0;
-  /// Fills the desktop with the window, or gives it back its frame.
-  virtual void toggle_fullscreen() = 0;
   /// The window's size and state now, as the next start should open it.
   virtual WindowState state() const = 0;
   /// The virtual controller of scripted play, plugged, pressed and unplugged through SDL's
