@@ -137,8 +137,8 @@ TEST(LanguageSession, LanguageFollowsTheSessionInGettextOrder) {
        {{"LC_MESSAGES", "de_DE.UTF-8"}, {"LC_ALL", "sv_SE.UTF-8"}},
        "Spela"},
       {"language_over_lc_all", {{"LC_ALL", "sv_SE.UTF-8"}, {"LANGUAGE", "it"}}, "Gioca"},
-      {"language_list_skips_unshipped", {{"LANG", "fi_FI.UTF-8"}, {"LANGUAGE", "fi:nl"}}, "Spelen"},
-      {"unshipped_language", {{"LANG", "fi_FI.UTF-8"}}, "Play"},
+      {"language_list_skips_unshipped", {{"LANG", "is_IS.UTF-8"}, {"LANGUAGE", "is:nl"}}, "Spelen"},
+      {"unshipped_language", {{"LANG", "is_IS.UTF-8"}}, "Play"},
       {"language_under_c", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, "Play"},
   };
   for (const Case& c : cases) {
