@@ -37,6 +37,8 @@ grep -qx "Exec=/usr/$bindir/memory-run" "$desktop" || fail "the desktop entry st
 for lang in $languages; do
   grep -q "^Comment\[$lang\]=" "$desktop" || fail "the desktop entry has no $lang comment"
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metadata has no $lang summary"
+  [[ $(grep -c "<p xml:lang=\"$lang\">" "$metainfo") == 2 ]] ||
+    fail "the metadata's description is not in $lang"
 done
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli rejects the metadata"; }
