@@ -6,6 +6,7 @@
 
 #include "platform/core/catalogue_guard.h"
 #include "platform/core/diagnostics.h"
+#include "platform/core/session_language.h"
 
 namespace platform {
 
@@ -21,7 +22,7 @@ std::string fill_number(const std::string& pattern, long long value) {
 void set_up_translations(const std::string& domain, const std::filesystem::path& locale_dir) {
   // LC_MESSAGES alone: LC_NUMERIC would put a comma in the decimals of the state lines and
   // the records, and LC_CTYPE would change what tolower() and the like do.
-  std::setlocale(LC_MESSAGES, "");
+  follow_session_language(domain, locale_dir.string());
   const auto in_the_way = catalogue_in_the_way(domain, locale_dir);
   if (in_the_way) platform::warn(*in_the_way + "; the game shows its own texts");
   // Under /dev/null no catalogue can be: gettext then opens nothing and every text stays.
