@@ -2,7 +2,6 @@
 
 #include <libintl.h>
 
-#include <clocale>
 
 #include "platform/core/catalogue_guard.h"
 #include "platform/core/diagnostics.h"
