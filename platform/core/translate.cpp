@@ -2,7 +2,6 @@
 
 #include <libintl.h>
 
-
 #include "platform/core/catalogue_guard.h"
 #include "platform/core/diagnostics.h"
 #include "platform/core/session_language.h"
