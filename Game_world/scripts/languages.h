@@ -14,7 +14,7 @@ struct Language {
   const char* name;  // in the language itself: never translated
 };
 
-inline constexpr std::array<Language, 14> kLanguages = {{
+inline constexpr std::array<Language, 31> kLanguages = {{
     {"en", "English"},
     {"de", "Deutsch"},
     {"fr", "Français"},
@@ -29,6 +29,23 @@ inline constexpr std::array<Language, 14> kLanguages = {{
     {"el", "Ελληνικά"},
     {"ru", "Русский"},
     {"uk", "Українська"},
+    {"ja", "日本語"},
+    {"zh_CN", "简体中文"},
+    {"zh_TW", "繁體中文"},
+    {"ko", "한국어"},
+    {"ar", "العربية"},
+    {"he", "עברית"},
+    {"fa", "فارسی"},
+    {"hi", "हिन्दी"},
+    {"th", "ไทย"},
+    {"vi", "Tiếng Việt"},
+    {"id", "Bahasa Indonesia"},
+    {"hu", "Magyar"},
+    {"ro", "Română"},
+    {"fi", "Suomi"},
+    {"da", "Dansk"},
+    {"nb", "Norsk bokmål"},
+    {"ca", "Català"},
 }};
 
 /// Every code of kLanguages, for the shell to check a saved choice against.

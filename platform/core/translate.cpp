@@ -9,6 +9,7 @@
 
 #include "platform/core/catalogue_guard.h"
 #include "platform/core/diagnostics.h"
+#include "platform/core/session_language.h"
 
 namespace platform {
 
@@ -37,7 +38,7 @@ std::string fill_number(const std::string& pattern, long long value) {
 void set_up_translations(const std::string& domain, const std::filesystem::path& locale_dir) {
   // LC_MESSAGES alone: LC_NUMERIC would put a comma in the decimals of the state lines and
   // the records, and LC_CTYPE would change what tolower() and the like do.
-  std::setlocale(LC_MESSAGES, "");
+  follow_session_language(domain, locale_dir.string());
   const auto in_the_way = catalogue_in_the_way(domain, locale_dir);
   if (in_the_way) platform::warn(*in_the_way + "; the game shows its own texts");
   // Under /dev/null no catalogue can be: gettext then opens nothing and every text stays.
@@ -57,9 +58,9 @@ void use_language(const std::string& language) {
   setenv("LANGUAGE", language.empty() ? session_language->c_str() : language.c_str(), 1);
   std::setlocale(LC_MESSAGES, "");
   // gettext reads LANGUAGE only outside the C locale; C.UTF-8 is built into the C library.
+  // Also for the desktop's own language, whose locale may never have been generated.
   const char* now = std::setlocale(LC_MESSAGES, nullptr);
-  if (!language.empty() &&
-      (now == nullptr || std::string_view(now) == "C" || std::string_view(now) == "POSIX")) {
+  if (now == nullptr || std::string_view(now) == "C" || std::string_view(now) == "POSIX") {
     std::setlocale(LC_MESSAGES, "C.UTF-8");
   }
   forget_found_translations();

@@ -23,7 +23,8 @@ constexpr const char* tr_noop(const char* msgid) { return msgid; }
 std::string fill_number(const std::string& pattern, long long value);
 
 /// Takes the language from the session (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, in gettext's
-/// order) for messages only, and finds `domain`'s catalogues under `locale_dir`
+/// order, also where that locale is not installed) for messages only, and finds `domain`'s
+/// catalogues under `locale_dir`
 /// (`locale_dir`/LANG/LC_MESSAGES/`domain`.mo). Numbers, character classes and everything
 /// else stay in the C locale, so files and state lines read and print alike everywhere.
 void set_up_translations(const std::string& domain, const std::filesystem::path& locale_dir);

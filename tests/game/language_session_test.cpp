@@ -137,8 +137,8 @@ TEST(LanguageSession, LanguageFollowsTheSessionInGettextOrder) {
        {{"LC_MESSAGES", "de_DE.UTF-8"}, {"LC_ALL", "sv_SE.UTF-8"}},
        "Spela"},
       {"language_over_lc_all", {{"LC_ALL", "sv_SE.UTF-8"}, {"LANGUAGE", "it"}}, "Gioca"},
-      {"language_list_skips_unshipped", {{"LANG", "fi_FI.UTF-8"}, {"LANGUAGE", "fi:nl"}}, "Spelen"},
-      {"unshipped_language", {{"LANG", "fi_FI.UTF-8"}}, "Play"},
+      {"language_list_skips_unshipped", {{"LANG", "is_IS.UTF-8"}, {"LANGUAGE", "is:nl"}}, "Spelen"},
+      {"unshipped_language", {{"LANG", "is_IS.UTF-8"}}, "Play"},
       {"language_under_c", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, "Play"},
   };
   for (const Case& c : cases) {
@@ -146,6 +146,35 @@ TEST(LanguageSession, LanguageFollowsTheSessionInGettextOrder) {
     ASSERT_FALSE(run.result.state_lines().empty()) << c.name;
     EXPECT_EQ(label_text(Json::parse(run.result.state_lines().front()), "Play"), c.play) << c.name;
   }
+}
+
+// A session whose locale was never generated: LOCPATH leads to an empty folder, so no
+// locale of the system or of the build tree can be found, and the variables alone decide.
+TEST(LanguageSession, LanguageIsFoundWhereTheLocaleIsNotInstalled) {
+  const fs::path no_locales = test_support::fresh_temp_dir("memory-run-no-locales");
+  struct Case {
+    Session session;
+    std::string language;  // "" for the game's own texts
+  };
+  const std::vector<Case> cases = {
+      {{{"LANG", "ja_JP.UTF-8"}}, "ja"},
+      {{{"LANG", "de_AT.UTF-8"}}, "de"},
+      {{{"LC_MESSAGES", "zh_HK.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "zh_TW"},
+      {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "is:fr"}}, "fr"},
+      {{{"LANG", "pt_PT.UTF-8"}}, ""},
+      {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "C"}}, ""},
+  };
+  for (Case c : cases) {
+    c.session["LOCPATH"] = no_locales.string();
+    const GameRun run = run_game(c.session, "Game_world/scenes/MainMenu", "state\n");
+    const auto states = run.result.state_lines();
+    ASSERT_EQ(states.size(), 1u) << c.language << ": " << run.result.err;
+    EXPECT_EQ(run.result.err, "") << c.language;
+    const std::string play =
+        c.language.empty() ? "Play" : test_support::read_catalogue(c.language).at("Play");
+    EXPECT_EQ(label_text(Json::parse(states.front()), "Play"), play) << c.language;
+  }
+  fs::remove_all(no_locales);
 }
 
 TEST(LanguageSession, CPosixAndEnglishLocalesPrintTheGameOwnTextsExactly) {

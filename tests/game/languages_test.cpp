@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageFitTest,
 
 // A language the game does not ship shows the game's own texts.
 TEST_F(LanguagesTest, UnshippedLanguageFallsBackToTheGameOwnTexts) {
-  SessionLanguage session("fi");
+  SessionLanguage session("is");
   test_support::GameHarness game(test_support::WholeGame{}, 7);
   game.open("Game_world/scenes/MainMenu");
   EXPECT_EQ(game.element<platform::Label>("mode/mode_text").text, "[center]easy[center]");

@@ -230,7 +230,24 @@ TEST(OptionsPanel, ALanguageShowsAtOnceOnThePanelAndBehindIt) {
                                         "Türkçe",
                                         "Ελληνικά",
                                         "Русский",
-                                        "Українська"};
+                                        "Українська",
+                                        "日本語",
+                                        "简体中文",
+                                        "繁體中文",
+                                        "한국어",
+                                        "العربية",
+                                        "עברית",
+                                        "فارسی",
+                                        "हिन्दी",
+                                        "ไทย",
+                                        "Tiếng Việt",
+                                        "Bahasa Indonesia",
+                                        "Magyar",
+                                        "Română",
+                                        "Suomi",
+                                        "Dansk",
+                                        "Norsk bokmål",
+                                        "Català"};
   EXPECT_EQ(names, own);
 
   while (game.platform().preferences().language != "de") game.release("options/language");

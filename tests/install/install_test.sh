@@ -34,9 +34,12 @@ for file in "${expected[@]}"; do [[ -s "$file" ]] || fail "not installed: ${file
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry names another icon"
 grep -qx "Exec=/usr/$bindir/memory-run" "$desktop" || fail "the desktop entry starts another program"
+paragraphs=$(grep -c '<p>' "$metainfo")
 for lang in $languages; do
   grep -q "^Comment\[$lang\]=" "$desktop" || fail "the desktop entry has no $lang comment"
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" || fail "the metadata has no $lang summary"
+  [[ $(grep -c "<p xml:lang=\"$lang\">" "$metainfo") == "$paragraphs" ]] ||
+    fail "the metadata's description is not in $lang"
 done
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log"; fail "appstreamcli rejects the metadata"; }

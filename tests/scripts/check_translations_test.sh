@@ -32,5 +32,5 @@ plant "a fuzzy message" sed -i 's/^msgid "Retry"$/#, fuzzy\nmsgid "Retry"/' po/f
 plant "a lost number" sed -i 's/^msgstr "ZEIT: %d"$/msgstr "ZEIT"/' po/de.po
 plant "a missing message" \
   sed -i '/^msgid "Retry"$/,/^$/d' po/sv.po
-plant "a language without its file" sh -c 'echo fi >>po/LINGUAS'
+plant "a language without its file" sh -c 'echo is >>po/LINGUAS'
 echo "translations check holds"

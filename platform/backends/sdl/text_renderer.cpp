@@ -1,7 +1,8 @@
 #include "platform/backends/sdl/text_renderer.h"
 
 #include <algorithm>
-#include <set>
+#include <cmath>
+#include <map>
 
 #include "platform/core/utf8.h"
 
@@ -48,22 +49,65 @@ LaidLine lay_out(const ShapedLine& line, FontFallback& fonts, int size_px) {
   return laid;
 }
 
+// The game's own font's line box, ascender to descender, in ems: the screens' boxes are
+// sized to it. Some faces ask for far more (the CJK and Indic ones keep room meant for
+// lines of a paragraph), which would push a label out of its box for no ink.
+constexpr double kGameBoxEm = 2384.0 / 2048;
+
 // The line box of the faces a text uses: a fallback face taller than the first widens it,
-// so its glyphs are not cut off.
-GlyphFont::Metrics line_box(const std::vector<TextRenderer::Line>& lines, FontFallback& fonts,
-                            int size_px) {
-  std::set<std::size_t> faces = {0};
+// so its glyphs are not cut off. A face whose box is taller than the game font's is cut to
+// that height in its own proportion, but never below the ink of the glyphs taken from it.
+GlyphFont::Metrics line_box(const std::vector<TextRenderer::Line>& lines,
+                            const std::vector<LaidLine>& laid, FontFallback& fonts, int size_px) {
+  std::map<std::size_t, GlyphFont::Metrics> faces = {{0, {}}};
   for (const TextRenderer::Line& line : lines) {
-    for (const ShapedGlyph& glyph : line.shaped.glyphs) faces.insert(glyph.face);
+    for (const ShapedGlyph& glyph : line.shaped.glyphs)
+      faces.emplace(glyph.face, GlyphFont::Metrics{});
+  }
+  const int most = static_cast<int>(std::ceil(kGameBoxEm * size_px));
+  // A face that fits keeps its box, and the baseline of the cut ones follows it.
+  int fitting_ascent = -1;
+  for (auto& [face, fitted] : faces) {
+    const GlyphFont::Metrics* metrics = fonts.font(face).metrics(size_px);
+    if (metrics != nullptr) fitted = *metrics;
+    if (metrics != nullptr && metrics->box_height <= most) {
+      fitting_ascent = std::max(fitting_ascent, metrics->ascent);
+    }
+  }
+  for (auto& [face, fitted] : faces) {
+    const GlyphFont::Metrics* metrics = fonts.font(face).metrics(size_px);
+    if (metrics == nullptr || metrics->box_height <= most) continue;
+    int ink_top = 0;
+    int ink_bottom = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::vector<ShapedGlyph>& shaped = lines[i].shaped.glyphs;
+      for (std::size_t k = 0; k < shaped.size() && k < laid[i].glyphs.size(); ++k) {
+        if (shaped[k].face != face) continue;
+        const Placed& placed = laid[i].glyphs[k];
+        ink_top = std::max(ink_top, placed.y + placed.glyph->top);
+        ink_bottom = std::max(ink_bottom, placed.glyph->rows - placed.glyph->top - placed.y);
+      }
+    }
+    // The split of the faces that fit, else the face's own, moved as far as the ink needs.
+    fitted.ascent =
+        fitting_ascent >= 0
+            ? fitting_ascent
+            : static_cast<int>(std::lround(1.0 * metrics->ascent * most / metrics->box_height));
+    if (ink_top + ink_bottom <= most) {
+      fitted.ascent = std::clamp(fitted.ascent, ink_top, most - ink_bottom);
+    } else {
+      fitted.ascent = std::max(fitted.ascent, ink_top);
+    }
+    const int descent = std::max(most - fitted.ascent, ink_bottom);
+    fitted.box_height = fitted.ascent + descent;
+    fitted.line_advance = std::min(metrics->line_advance, fitted.box_height);
   }
   GlyphFont::Metrics box;
   int descent = 0;
-  for (const std::size_t face : faces) {
-    const GlyphFont::Metrics* metrics = fonts.font(face).metrics(size_px);
-    if (metrics == nullptr) continue;
-    box.ascent = std::max(box.ascent, metrics->ascent);
-    descent = std::max(descent, metrics->box_height - metrics->ascent);
-    box.line_advance = std::max(box.line_advance, metrics->line_advance);
+  for (const auto& [face, fitted] : faces) {
+    box.ascent = std::max(box.ascent, fitted.ascent);
+    descent = std::max(descent, fitted.box_height - fitted.ascent);
+    box.line_advance = std::max(box.line_advance, fitted.line_advance);
   }
   box.box_height = box.ascent + descent;
   return box;
@@ -102,13 +146,13 @@ std::optional<TextCoverage> TextRenderer::render(std::string_view text, int size
   size_px = std::clamp(size_px, 1, 1000);
   if (fonts_.font(0).metrics(size_px) == nullptr) return std::nullopt;  // told when it failed
   const std::vector<Line> lines = shape(text, size_px);
-  const GlyphFont::Metrics box = line_box(lines, fonts_, size_px);
   std::vector<LaidLine> laid;
   int width = 0;
   for (const Line& line : lines) {
     laid.push_back(lay_out(line.shaped, fonts_, size_px));
     width = std::max(width, laid.back().width);
   }
+  const GlyphFont::Metrics box = line_box(lines, laid, fonts_, size_px);
   const long long height =
       static_cast<long long>(lines.size() - 1) * box.line_advance + box.box_height;
   if (width <= 0 || height <= 0) return std::nullopt;  // nothing to draw, nothing to tell
