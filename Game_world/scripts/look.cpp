@@ -5,6 +5,8 @@
 namespace game::look {
 
 double view_scale(Vec2 window) {
+  const double shrink = std::min(window.x / kSmallestView.x, window.y / kSmallestView.y);
+  if (shrink > 0 && shrink < 1) return shrink;  // a window of no size shows nothing to scale
   return std::max(1.0, std::min(window.x / kDesignView.x, window.y / kDesignView.y));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The look every screen shares: the palette, the backdrop's size and how it covers the view,
-// and how a window larger than kDesignView grows the game. Above that size a screen lays
-// out for its view in view units, scaled_view(window), and is drawn view_scale(window)
-// times larger; below it a view unit is a window pixel.
+// and how the window's size scales the game. A screen lays out for its view in view units,
+// scaled_view(window), and is drawn view_scale(window) times larger: grown in a window
+// larger than kDesignView, one to one down to kSmallestView, and shrunk below that.
 #include "platform/core/geometry.h"
 
 namespace game::look {
@@ -36,8 +36,12 @@ inline constexpr Vec2 kBackdropSize{1280, 720};
 /// The view every screen is drawn for at 1x; larger windows grow it to fit.
 inline constexpr Vec2 kDesignView{1280, 720};
 
+/// The smallest view the board and its HUD are laid out for; a smaller window, which the
+/// window's own minimum still allows, shows that view shrunk.
+inline constexpr Vec2 kSmallestView{800, 600};
+
 /// Window pixels per view unit: the largest that fits kDesignView in the window, never
-/// below 1.
+/// below 1, unless the window cannot hold kSmallestView: then the largest that fits that.
 double view_scale(Vec2 window);
 
 /// The window's size in view units, the visible rectangle the screens lay out for.

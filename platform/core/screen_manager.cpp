@@ -400,8 +400,30 @@ void ScreenManager::follow_panels() {
   show_first_focus();
 }
 
+void ScreenManager::follow_hidden() {
+  if (focused_ == nullptr || focused_->visible_in_tree()) return;
+  Element* panel = open_panel();
+  if (!inside(focused_, panel)) return;
+  // Where the element stood, so the ring stays with the player's place on the screen.
+  const Vec2 from = focused_->screen_rect().centre();
+  Element* nearest = nullptr;
+  double nearest_distance = 0;
+  for (Element* candidate : focusable(panel)) {
+    const Vec2 at = candidate->screen_rect().centre();
+    const double distance = std::hypot(at.x - from.x, at.y - from.y);
+    if (nearest == nullptr || distance < nearest_distance) {
+      nearest = candidate;
+      nearest_distance = distance;
+    }
+  }
+  if (nearest != nullptr) focused_ = nearest;
+}
+
 void ScreenManager::leave() {
-  if (keys_in_use_ && current_) follow_panels();
+  if (keys_in_use_ && current_) {
+    follow_panels();
+    follow_hidden();
+  }
   busy_ = false;
 }
 

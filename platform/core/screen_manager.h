@@ -114,6 +114,9 @@ class ScreenManager {
   /// While keys or a pad are in use, moves the focus into a panel that has opened since, or
   /// back out of one that has closed.
   void follow_panels();
+  /// While keys or a pad are in use, moves the focus off an element that has gone out of
+  /// view (a card taken off, a power-up used) to the nearest that can take it.
+  void follow_hidden();
   /// Ends an entry point: the focus follows what its handlers opened or closed.
   void leave();
 

@@ -184,6 +184,64 @@ TEST(LevelKeyboard, APanelThatOpensWhileKeysAreInUseShowsTheRingOnItsFirstButton
   EXPECT_EQ(game.screen().resource_path(), game::kMainMenuPath) << "Right then Enter: MainMenu";
 }
 
+// The element under the ring goes out of view (a found card taken off, a power-up used): a
+// player on the keys keeps a ring on the nearest element, and Enter presses that one.
+TEST(LevelKeyboard, TheRingStaysInViewWhenWhatItWasOnGoes) {
+  struct Case {
+    const char* what;
+    std::function<std::vector<const char*>(GameHarness&)> keys;  // from the ring on card 0
+    std::string after;  // where the ring stands once the element has gone; "" any card
+  };
+  const std::vector<Case> cases = {
+      {"Add_time used",
+       [](GameHarness&) {
+         return std::vector<const char*>{"Up", "Down", "Return"};
+       },
+       "Time_freeze"},
+      {"Add_time and Time_freeze used",
+       [](GameHarness&) {
+         return std::vector<const char*>{"Up", "Down", "Return", "Return"};
+       },
+       "Eye_spy"},
+      {"a found pair, the second card under the ring",
+       [](GameHarness& game) {
+         for (const auto& [a, b] : game.pairs()) {
+           if (a != 0 && b != 0) continue;
+           const int twin = a == 0 ? b : a;
+           std::vector<const char*> keys = {"Return"};
+           if (twin >= 4) keys.push_back("Down");
+           for (int col = 0; col < twin % 4; ++col) keys.push_back("Right");
+           keys.push_back("Return");
+           return keys;
+         }
+         return std::vector<const char*>{};
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    GameHarness game;
+    key(game, "Right");
+    ASSERT_EQ(shown_focus(game), "card:0/Button");
+    for (const char* name : c.keys(game)) {
+      key(game, name);
+      game.frames(20);
+    }
+    game.settle();
+    game.frames(30);
+    const std::string shown = shown_focus(game);
+    if (!c.after.empty()) {
+      EXPECT_EQ(shown, c.after) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(shown.starts_with("card:")) << c.what << ": the ring is on '" << shown << "'";
+    ASSERT_EQ(game.level().cards.size(), 6U) << c.what;
+    key(game, "Return");
+    game.frames(20);
+    ASSERT_EQ(game.level().opened().size(), 1U) << c.what << ": Enter turned nothing";
+    EXPECT_EQ(&game.level().opened()[0]->button(), game.screens().focus_shown()) << c.what;
+  }
+}
+
 TEST(LevelKeyboard, EscapeWhileThePausePanelGoesUpPausesAgain) {
   GameHarness game;
   key(game, "Escape");

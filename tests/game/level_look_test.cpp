@@ -19,13 +19,24 @@ bool inside(Rect inner, Vec2 view) {
   return inner.x >= 0 && inner.y >= 0 && inner.x + inner.w <= view.x && inner.y + inner.h <= view.y;
 }
 
-// A window grows the game by the factor that fits 1280x720 into it, and never shrinks it:
-// smaller windows lay out in their own pixels.
+// A window grows the game by the factor that fits 1280x720 into it; a smaller one lays out
+// in its own pixels down to 800x600, and one too small for that shrinks 800x600 to fit.
 TEST(LevelLook, TheViewGrowsToFitTheWindow) {
   const std::pair<Vec2, double> cases[] = {
-      {{800, 600}, 1},     {{1024, 768}, 1},           {{1280, 720}, 1},  {{1280, 1024}, 1},
-      {{1920, 1080}, 1.5}, {{2560, 1440}, 2},          {{3840, 2160}, 3}, {{2560, 1080}, 1.5},
-      {{1920, 1200}, 1.5}, {{1366, 768}, 768.0 / 720},
+      {{800, 600}, 1},
+      {{1024, 768}, 1},
+      {{1280, 720}, 1},
+      {{1280, 1024}, 1},
+      {{1920, 1080}, 1.5},
+      {{2560, 1440}, 2},
+      {{3840, 2160}, 3},
+      {{2560, 1080}, 1.5},
+      {{1920, 1200}, 1.5},
+      {{1366, 768}, 768.0 / 720},
+      {{640, 480}, 0.8},
+      {{320, 240}, 0.4},
+      {{1000, 500}, 500.0 / 600},
+      {{700, 900}, 700.0 / 800},
   };
   for (const auto& [window, scale] : cases) {
     SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
@@ -41,8 +52,9 @@ TEST(LevelLook, TheViewGrowsToFitTheWindow) {
 // view units, and an odd shape leaves more room on one side.
 TEST(LevelLook, TheHudFitsAroundTheBoardAtEverySize) {
   for (const Vec2 window :
-       {Vec2{800, 600}, Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1366, 768}, Vec2{1920, 1080},
-        Vec2{2560, 1440}, Vec2{3840, 2160}, Vec2{2560, 1080}, Vec2{1920, 1200}}) {
+       {Vec2{320, 240}, Vec2{640, 480}, Vec2{1000, 500}, Vec2{800, 600}, Vec2{1024, 768},
+        Vec2{1280, 720}, Vec2{1366, 768}, Vec2{1920, 1080}, Vec2{2560, 1440}, Vec2{3840, 2160},
+        Vec2{2560, 1080}, Vec2{1920, 1200}}) {
     SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
     const Vec2 view = scaled_view(window);
     const HudLayout layout = hud_layout(view);

@@ -1,8 +1,9 @@
 // The game at the window sizes players use. A window larger than 1280x720 shows the frame
 // of 1280x720 grown as one: every rectangle, corner, offset and text size by one factor, so
 // nothing is left at its small size in a corner and text is asked for at its drawn size.
-// At every size from 800x600 up the board and the HUD stay in view and apart, each text
-// fits its box, and a click lands where the player sees the card or the button.
+// At every size the window allows the board and the HUD stay in view and apart, each text
+// fits its box, and a click lands where the player sees the card or the button: a window
+// too small for 800x600 shows that frame shrunk.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,11 +29,12 @@ using test_support::GameHarness;
 
 struct WindowSize {
   Vec2 window;
-  double scale;  // window pixels per pixel of 1280x720
+  double scale;  // window pixels per view unit
 };
 
-constexpr WindowSize kSizes[] = {
-    {{800, 600}, 1}, {{1280, 720}, 1}, {{1920, 1080}, 1.5}, {{2560, 1440}, 2}, {{3840, 2160}, 3}};
+constexpr WindowSize kSizes[] = {{{320, 240}, 0.4}, {{640, 480}, 0.8}, {{1000, 500}, 500.0 / 600},
+                                 {{800, 600}, 1},   {{1280, 720}, 1},  {{1920, 1080}, 1.5},
+                                 {{2560, 1440}, 2}, {{3840, 2160}, 3}};
 
 std::string name_of(Vec2 window) {
   return std::to_string(static_cast<int>(window.x)) + "x" +
@@ -129,7 +131,7 @@ TEST(WindowSize, ALargerWindowShowsTheFrameOf1280x720Grown) {
     moment.reach(*base);
     const DrawList small = frame_of(*base);
     for (const WindowSize& size : kSizes) {
-      if (size.scale == 1) continue;
+      if (size.scale <= 1) continue;  // only a larger window grows the frame of 1280x720
       SCOPED_TRACE(std::string(moment.name) + " at " + name_of(size.window));
       auto game = open_at(size.window, moment.screen);
       moment.reach(*game);
