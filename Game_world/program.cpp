@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Game_world/scenes/main_menu.h"
+#include "Game_world/scripts/highscore.h"
 #include "Game_world/scripts/level.h"
 #include "Game_world/scripts/screen_paths.h"
 #include "Game_world/tools/transition.h"
@@ -21,6 +22,7 @@ platform::AppConfig program_config(Global& global, std::optional<Catalogue>& cat
   platform::AppConfig config;
   config.title = "Memory Run";
   config.default_screen = kMainMenuPath;
+  config.data_files = {save_path};
   config.prepare = [&catalogue](const std::filesystem::path& assets) {
     if (catalogue) return true;
     std::string error;

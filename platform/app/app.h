@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/json.h"
 #include "platform/core/screen_manager.h"
@@ -22,6 +23,9 @@ struct AppConfig {
   std::string title = "Memory Run";
   std::string executable = "memory-run";
   std::string default_screen;
+  /// The files the program writes in its data folder; a start removes what writes of
+  /// them (and of the shell's own settings) left when they were cut off, and nothing else.
+  std::vector<std::string> data_files;
   /// Called once with the asset root, before anything is registered and before any window
   /// opens; false ends the program with status 1 (it has said why on stderr).
   std::function<bool(const std::filesystem::path& assets)> prepare;

@@ -91,16 +91,21 @@ bool screen_exists(const AppConfig& config, const std::string& path) {
 
 // Without a folder for the records the game is still worth playing: it says so once and
 // keeps no records, rather than writing them wherever it was started.
-UserFiles make_user_files(const Options& options, const std::string& executable) {
+UserFiles make_user_files(const Options& options, const AppConfig& config) {
   const std::optional<fs::path> dir =
-      options.data_dir ? fs::path(*options.data_dir) : UserFiles::default_dir(executable);
+      options.data_dir ? fs::path(*options.data_dir) : UserFiles::default_dir(config.executable);
   if (!dir) {
-    report(Severity::Warning,
-           executable + ": no data folder (set HOME or XDG_DATA_HOME); records are not kept");
+    report(
+        Severity::Warning,
+        config.executable + ": no data folder (set HOME or XDG_DATA_HOME); records are not kept");
     return UserFiles(fs::path{});
   }
   UserFiles files(*dir);
-  files.ensure_dir();
+  if (files.ensure_dir()) {
+    std::vector<std::string> own = config.data_files;
+    own.emplace_back(kWindowSettingsFile);
+    files.remove_cut_off_writes(own);
+  }
   return files;
 }
 
@@ -124,8 +129,8 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
         if (!S_ISREG(info.st_mode)) return "not a regular file";
         return {};
       });
-  Platform platform(backend, make_user_files(options, config.executable),
-                    Random(options.seed, clock_seed), std::cout);
+  Platform platform(backend, make_user_files(options, config), Random(options.seed, clock_seed),
+                    std::cout);
   start_first_screen(platform, config, first);
   if (script == nullptr) return 0;
   HeadlessLoop loop(platform);
@@ -143,7 +148,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
       return fail_usage(config.executable, "cannot read script " + quoted_input(*options.script));
   }
   std::string error;
-  UserFiles files = make_user_files(options, config.executable);
+  UserFiles files = make_user_files(options, config);
   const WindowState saved = load_window_settings(files);
   auto window =
       sdl::SdlWindow::open(config.title, first_window_state(options.size, saved), assets, error);

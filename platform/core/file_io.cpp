@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -45,6 +46,19 @@ int write_all(int fd, std::string_view text) {
     done += static_cast<std::size_t>(wrote);
   }
   return 0;
+}
+
+// Fills `buffer` but at the end of the file; the bytes read, or -1.
+ssize_t read_full(int fd, char* buffer, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(fd, buffer + done, size - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<ssize_t>(done);
 }
 
 }  // namespace
@@ -123,6 +137,27 @@ int copy_new(const fs::path& from, const fs::path& to, mode_t mode) {
   if (const int closed = out.close(); error == 0) error = closed;
   if (error != 0) ::unlink(to.c_str());
   return error;
+}
+
+bool same_bytes(const fs::path& file, const fs::path& kept) {
+  Fd one(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  Fd two(::open(kept.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+  struct stat a {};
+  struct stat b {};
+  if (one.get() < 0 || two.get() < 0 || ::fstat(one.get(), &a) != 0 ||
+      ::fstat(two.get(), &b) != 0 || !S_ISREG(a.st_mode) || !S_ISREG(b.st_mode) ||
+      a.st_size != b.st_size) {
+    return false;
+  }
+  if (a.st_dev == b.st_dev && a.st_ino == b.st_ino) return true;
+  std::array<char, 16384> left{};
+  std::array<char, 16384> right{};
+  for (;;) {
+    const ssize_t got = read_full(one.get(), left.data(), left.size());
+    if (got < 0 || read_full(two.get(), right.data(), right.size()) != got) return false;
+    if (got == 0) return true;
+    if (!std::equal(left.begin(), left.begin() + got, right.begin())) return false;
+  }
 }
 
 }  // namespace platform::file_io

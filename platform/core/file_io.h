@@ -29,4 +29,8 @@ int write_all_synced(int fd, std::string_view text);
 /// flushes it; 0 or an errno value (EEXIST when `to` is taken).
 int copy_new(const std::filesystem::path& from, const std::filesystem::path& to, mode_t mode);
 
+/// True when `kept` (never through a link) is a regular file holding the very bytes of the
+/// regular file `file`: two names of one file, or two files alike to the last byte.
+bool same_bytes(const std::filesystem::path& file, const std::filesystem::path& kept);
+
 }  // namespace platform::file_io

@@ -50,10 +50,10 @@ std::string random_suffix() {
   return suffix;
 }
 
-bool is_new_file_name(std::string_view name) {
-  if (name.size() < kSuffixLength + 3 || name.front() != '.') return false;
+bool is_new_file_name(std::string_view name, std::string_view stem) {
+  if (name.size() != stem.size() + kSuffixLength + 2 || name.front() != '.') return false;
   const std::string_view suffix = name.substr(name.size() - kSuffixLength);
-  return name[name.size() - kSuffixLength - 1] == '.' &&
+  return name.substr(1, stem.size()) == stem && name[stem.size() + 1] == '.' &&
          suffix.find_first_not_of(kAlphabet) == std::string_view::npos;
 }
 

@@ -24,8 +24,8 @@ struct NewFile {
 /// Twelve characters of [0-9A-Za-z], different at every call.
 std::string random_suffix();
 
-/// True for a name that create_new_file makes: "." NAME "." and a random suffix.
-bool is_new_file_name(std::string_view name);
+/// True for a name that create_new_file makes for `stem`: "." STEM "." and a random suffix.
+bool is_new_file_name(std::string_view name, std::string_view stem);
 
 /// Creates ".STEM.SUFFIX" in `folder` with `mode` (less the umask), drawing suffixes until
 /// one is free; nothing and the reason in `error` (an errno value) when it cannot.

@@ -8,11 +8,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/diagnostics.h"
 #include "platform/core/event_log.h"
 #include "platform/core/file_io.h"
-#include "platform/core/folder_lock.h"
+#include "platform/core/file_lock.h"
 #include "platform/core/new_file.h"
 #include "platform/core/quoted_input.h"
 
@@ -22,7 +23,8 @@ namespace platform {
 
 namespace {
 
-// Kept copies of damaged files: past this many the folder is in no state to add one.
+// Kept copies of damaged files, each of other bytes: past this many the folder is in no
+// state to add one.
 constexpr int kMaxKeptCopies = 999;
 
 // Names are the game's own; refusing paths keeps a slip from writing outside the folder.
@@ -77,6 +79,40 @@ std::optional<fs::path> stage(const fs::path& target, std::string_view text, con
   return std::nullopt;
 }
 
+std::string kept_name(std::string_view name, int copy) {
+  std::string kept(name);
+  kept.append(".damaged");
+  if (copy > 1) kept.append("-").append(std::to_string(copy));
+  return kept;
+}
+
+// A write holds its file's lock from creating its new file to renaming it, so under the
+// lock a new file of that file's name is a write that was cut off. Only regular files of
+// our own with no other name go: a player's file, link or folder never matches all that.
+void remove_cut_off_writes_of(const fs::path& target) {
+  const std::string stem = target.filename().string();
+  DIR* folder = ::opendir(folder_of(target).c_str());
+  if (folder == nullptr) return;  // one that may be written but not read keeps its own
+  std::vector<std::string> found;
+  while (const dirent* entry = ::readdir(folder)) {
+    if (is_new_file_name(entry->d_name, stem)) found.emplace_back(entry->d_name);
+  }
+  // Only with something to remove: a start makes no lock file for a file never written.
+  // A write in progress holds the lock: a later start tidies up after it.
+  if (!found.empty()) {
+    const FileLock lock(target, 1);
+    for (const std::string& name : found) {
+      struct stat info {};
+      if (lock.held() &&
+          ::fstatat(::dirfd(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1) {
+        ::unlinkat(::dirfd(folder), name.c_str(), 0);
+      }
+    }
+  }
+  ::closedir(folder);
+}
+
 // 0 or the errno value; the staged file is gone either way.
 int rename_synced(const fs::path& staged, const fs::path& target, int folder_fd) {
   if (::rename(staged.c_str(), target.c_str()) != 0) {
@@ -109,35 +145,23 @@ bool UserFiles::ensure_dir() const {
   if (dir_.empty()) return false;
   std::error_code error;
   fs::create_directories(dir_, error);
-  if (!error && fs::is_directory(dir_, error)) {
-    remove_cut_off_writes();
-    return true;
-  }
+  if (!error && fs::is_directory(dir_, error)) return true;
   if (!error) error = std::make_error_code(std::errc::not_a_directory);
   platform::warn("cannot create data folder " + quoted_input(dir_.string()) + ": " +
                  error.message());
   return false;
 }
 
-// A write holds the folder's lock from creating its new file to renaming it, so under the
-// lock a file of that name pattern is a write that was cut off. Only regular files of our
-// own with no other name go: a player's file, link or folder never matches all of that.
-void UserFiles::remove_cut_off_writes() const {
-  const FolderLock lock(dir_, 1);
-  if (!lock.held()) return;  // another game is writing: a later start tidies up
-  DIR* folder = ::fdopendir(::dup(lock.fd()));
-  if (folder == nullptr) return;
-  while (const dirent* entry = ::readdir(folder)) {
-    struct stat info {};
-    if (!is_new_file_name(entry->d_name) ||
-        ::fstatat(::dirfd(folder), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-      continue;
-    }
-    if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1) {
-      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+void UserFiles::remove_cut_off_writes(const std::vector<std::string>& names) const {
+  if (dir_.empty()) return;
+  for (const std::string& name : names) {
+    if (!safe_name(name)) continue;
+    // Writes made before the name became a link were made beside it.
+    remove_cut_off_writes_of(dir_ / name);
+    if (const fs::path target = file_io::final_target(dir_ / name); target != dir_ / name) {
+      remove_cut_off_writes_of(target);
     }
   }
-  ::closedir(folder);
 }
 
 bool UserFiles::exists(std::string_view name) const {
@@ -159,10 +183,11 @@ FileWrite UserFiles::replace(std::string_view name, std::size_t max_bytes,
     return result;
   }
   const fs::path target = file_io::final_target(dir_ / name);
-  const FolderLock lock(folder_of(target), lock_tries_);
-  if (!lock.held()) {
-    result.why =
-        lock.error() == EWOULDBLOCK ? "another game kept it busy" : file_io::describe(lock.error());
+  // Without a lock (none can be made, the file system serves none) the write still
+  // leaves a whole file; only two games writing at once could undo one another.
+  const FileLock lock(target, lock_tries_);
+  if (lock.busy()) {
+    result.why = "another game kept it busy";
     return result;
   }
   struct stat old {};
@@ -174,45 +199,60 @@ FileWrite UserFiles::replace(std::string_view name, std::size_t max_bytes,
   }
   if (exists && !(result.why = why_not_writable(target, old)).empty()) return result;
   const Replacement next = make(now);
+  Kept kept;
   if (next.keep_old && exists) {
-    result.kept = keep_old(target, name, result.why);
-    if (result.kept.empty()) return result;
+    kept = keep_old(target, name, result.why);
+    if (kept.path.empty()) return result;
   }
   int error = 0;
   const std::optional<fs::path> staged = stage(target, next.text, exists ? &old : nullptr, error);
-  if (staged) error = rename_synced(*staged, target, lock.fd());
+  if (staged) error = rename_synced(*staged, target, lock.folder_fd());
   if (!staged || error != 0) {
+    // The old file is still in its place: a copy kept at every attempt would pile up.
+    if (kept.made) ::unlink(kept.path.c_str());
     result.why = file_io::describe(error);
     return result;
   }
+  if (!lock.held() && !told_unlocked_) {
+    told_unlocked_ = true;  // once: every later write would say it again
+    platform::warn("cannot lock " + quoted_input(lock.path().string()) + " (" + lock.why() +
+                   "); written without it, so two games at once may undo each other's changes");
+  }
   if (log_ != nullptr) log_->add("write " + std::string(name));
   result.written = true;
+  result.kept = kept.path;
   return result;
 }
 
 // A hard link keeps the old file whole at no cost, whatever its size; a copy serves where
-// links cannot go (another file system behind a link, one without links).
-fs::path UserFiles::keep_old(const fs::path& target, std::string_view name,
-                             std::string& why) const {
+// links cannot go (another file system behind a link, one without links). A copy already
+// holding these bytes serves again: a write cut off after keeping would add one each time.
+UserFiles::Kept UserFiles::keep_old(const fs::path& target, std::string_view name,
+                                    std::string& why) const {
+  fs::path unused;
   for (int copy = 1; copy <= kMaxKeptCopies; ++copy) {
-    std::string kept_name(name);
-    kept_name.append(".damaged");
-    if (copy > 1) kept_name.append("-").append(std::to_string(copy));
-    fs::path kept = dir_ / kept_name;
-    int error = ::link(target.c_str(), kept.c_str()) == 0 ? 0 : errno;
-    if (error == EXDEV || error == EPERM || error == EMLINK || error == EOPNOTSUPP) {
-      error = file_io::copy_new(target, kept, 0600);
+    fs::path kept = dir_ / kept_name(name, copy);
+    struct stat info {};
+    if (::lstat(kept.c_str(), &info) == 0) {
+      if (file_io::same_bytes(target, kept)) return {std::move(kept), false};
+    } else if (unused.empty()) {
+      unused = std::move(kept);
     }
-    if (error == EEXIST) continue;
-    if (error == 0) {
-      sync_dir(dir_);  // the copy must outlast the rename that follows
-      return kept;
-    }
+  }
+  if (unused.empty()) {
+    why = "cannot keep the damaged file (too many kept already)";
+    return {};
+  }
+  int error = ::link(target.c_str(), unused.c_str()) == 0 ? 0 : errno;
+  if (error == EXDEV || error == EPERM || error == EMLINK || error == EOPNOTSUPP) {
+    error = file_io::copy_new(target, unused, 0600);
+  }
+  if (error != 0) {
     why = "cannot keep the damaged file (" + file_io::describe(error) + ")";
     return {};
   }
-  why = "cannot keep the damaged file (too many kept already)";
-  return {};
+  sync_dir(dir_);  // the copy must outlast the rename that follows
+  return {std::move(unused), true};
 }
 
 bool UserFiles::write_text(std::string_view name, std::string_view text) const {

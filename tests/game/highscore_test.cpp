@@ -7,9 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
-#include "platform/core/folder_lock.h"
+#include "platform/core/file_lock.h"
 #include "platform/core/label.h"
 #include "support/captured_diagnostics.h"
 #include "support/game_harness.h"
@@ -236,7 +237,7 @@ TEST_F(LevelRecordsTest, AWriteThatCannotBeDoneKeepsTheFileAndPlayGoesOnTryingAt
 
   fs::permissions(file(), fs::perms::owner_write, fs::perm_options::add);
   game_.platform().files().set_lock_tries(1);
-  const platform::FolderLock other_game(game_.data_dir(), 1);
+  const platform::FileLock other_game(file(), 1);
   diagnostics.take();
   game_.clear_board();
   EXPECT_EQ(diagnostics.take(), "memory-run: cannot write " + file().string() +
@@ -256,8 +257,12 @@ TEST_F(LevelRecordsTest, WriteCutBeforeTheRenameLeavesTheOldRecordReadable) {
   EXPECT_EQ(game_.global.records.hard_highscore, 3);
   // The next write goes through, and the next start takes the cut-off one away.
   ASSERT_TRUE(game::save_records(game_.platform(), {1, 2, 4}));
-  ASSERT_TRUE(game_.platform().files().ensure_dir());
-  EXPECT_EQ(std::distance(fs::directory_iterator(game_.data_dir()), fs::directory_iterator()), 1);
+  game_.platform().files().remove_cut_off_writes({game::save_path});
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(game_.data_dir())) {
+    left.insert(entry.path().filename());
+  }
+  EXPECT_EQ(left, (std::set<std::string>{".highscore.json.lock", "highscore.json"}));
   EXPECT_EQ(read_file(file()), R"({"easy_highscore":1,"medium_highscore":2,"hard_highscore":4})");
 }
 

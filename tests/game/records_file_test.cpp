@@ -31,6 +31,7 @@ using test_support::give_to_player;
 constexpr const char* kEasy = "Game_world/scenes/Easy/easy_forest";
 constexpr const char* kMedium = "Game_world/scenes/Medium/medium_lava";
 constexpr const char* kHard = "Game_world/scenes/Hard/hard_water";
+constexpr const char* kLock = ".highscore.json.lock";
 constexpr const char* kOld = R"({"easy_highscore":50,"medium_highscore":60,"hard_highscore":70})";
 
 std::string read_file(const fs::path& path) {
@@ -106,6 +107,35 @@ class RecordsFileTest : public testing::Test {
     return names;
   }
 
+  struct Limited {
+    int status = -1;
+    Json after;       // the state after the last board
+    std::string err;  // all of stderr
+  };
+  /// Plays `boards` hard boards under a file-size limit that every write passes. Standard
+  /// error goes through a FIFO, which no limit cuts.
+  Limited play_under_a_size_limit(int boards) const {
+    const fs::path err_fifo = test_support::fresh_temp_dir("memory-run-err") / "err";
+    if (::mkfifo(err_fifo.c_str(), 0666) != 0) return {};
+    Limited played;
+    std::thread reader([&played, &err_fifo] { played.err = read_file(err_fifo); });
+    {
+      Game game(kHard, data_, [&err_fifo] {
+        const int fd = ::open(err_fifo.c_str(), O_WRONLY);
+        ::dup2(fd, 2);
+        const rlimit limit{16, 16};
+        const rlimit no_core{0, 0};  // a game the signal ends dumps no core
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::setrlimit(RLIMIT_CORE, &no_core);
+      });
+      played.after = game.clear(boards);
+      played.status = game.quit().first;
+    }
+    reader.join();
+    fs::remove_all(err_fifo.parent_path());
+    return played;
+  }
+
   fs::path data_ = test_support::fresh_temp_dir("memory-run-records");
 };
 
@@ -147,7 +177,7 @@ TEST_F(RecordsFileTest, AFileThePlayerCannotReadIsNeverReplaced) {
     EXPECT_EQ(count(err, "damaged"), 0);
     EXPECT_EQ(fs::symlink_status(file()).type(), before.type());
     EXPECT_EQ(fs::symlink_status(file()).permissions(), before.permissions());
-    EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{kLock, "highscore.json"}));
     if (fs::is_regular_file(file())) {
       fs::permissions(file(), fs::perms::owner_read, fs::perm_options::add);
       EXPECT_EQ(read_file(file()), kOld);
@@ -161,18 +191,27 @@ TEST_F(RecordsFileTest, AFileOrFolderThePlayerMayNotWriteKeepsItsContentAndMode)
     fs::perms file_mode;
     fs::perms folder_mode;
     const char* why;
+    std::vector<std::string> left;  // no lock file where none can be made
   };
   const fs::perms read_all = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const fs::perms exec_all = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const Case cases[] = {
-      {"read-only file", read_all, read_all | exec_all | fs::perms::owner_write, "it is read-only"},
-      {"read-only folder", read_all | fs::perms::owner_write, read_all | exec_all,
-       "Permission denied"},
+      {"read-only file",
+       read_all,
+       read_all | exec_all | fs::perms::owner_write,
+       "it is read-only",
+       {kLock, "highscore.json"}},
+      {"read-only folder",
+       read_all | fs::perms::owner_write,
+       read_all | exec_all,
+       "Permission denied",
+       {"highscore.json"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::permissions(data_, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(file());
+    fs::remove(data_ / kLock);
     std::ofstream(file()) << records(0, 0, 0);
     ASSERT_TRUE(give_to_player(file()));
     fs::permissions(file(), c.file_mode);
@@ -184,12 +223,13 @@ TEST_F(RecordsFileTest, AFileOrFolderThePlayerMayNotWriteKeepsItsContentAndMode)
     EXPECT_EQ(err, cannot_write(c.why) + cannot_write(c.why));
     EXPECT_EQ(read_file(file()), records(0, 0, 0));
     EXPECT_EQ(fs::status(file()).permissions(), c.file_mode);
-    EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+    EXPECT_EQ(entries(), c.left);
   }
 }
 
 // The player keeps the records elsewhere through a link: it stays a link, and the file it
-// leads to takes the record and keeps its mode.
+// leads to takes the record and keeps its mode. The writes are made beside that file, and
+// what one cut off there left is taken away at the next start.
 TEST_F(RecordsFileTest, ALinkedFileIsWrittenThroughTheLink) {
   const fs::path elsewhere = data_ / "elsewhere";
   fs::create_directory(elsewhere);
@@ -198,6 +238,8 @@ TEST_F(RecordsFileTest, ALinkedFileIsWrittenThroughTheLink) {
   ASSERT_TRUE(give_to_player(elsewhere / "mine.json"));
   fs::permissions(elsewhere / "mine.json", fs::perms::owner_read | fs::perms::owner_write);
   fs::create_symlink("elsewhere/mine.json", file());
+  std::ofstream(elsewhere / ".mine.json.a1B2c3D4e5F6") << R"({"easy_highscore":5,"med)";
+  ASSERT_TRUE(give_to_player(elsewhere / ".mine.json.a1B2c3D4e5F6"));
   Game game(kHard, data_);
   game.clear(1);
   const auto [status, err] = game.quit();
@@ -208,6 +250,104 @@ TEST_F(RecordsFileTest, ALinkedFileIsWrittenThroughTheLink) {
   EXPECT_EQ(fs::status(elsewhere / "mine.json").permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(entries(), (std::vector<std::string>{"elsewhere", "highscore.json"}));
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(elsewhere))
+    beside.push_back(entry.path().filename());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{".mine.json.lock", "mine.json"}));
+}
+
+// A start takes away what writes of the game's own files left when they were cut off,
+// and nothing of the player's, however much it looks like one: the data folder may be
+// anywhere the player points it.
+TEST_F(RecordsFileTest, AStartRemovesWhatCutOffWritesLeftAndNothingOfThePlayers) {
+  const std::vector<std::string> left_by_kills = {".highscore.json.a1B2c3D4e5F6",
+                                                  ".settings.json.A1b2C3d4E5f6"};
+  const std::vector<std::string> players = {".profile.backup202401", ".bashrc.202401011200",
+                                            ".notes.txt.AAAABBBBCCCC",
+                                            "highscore.json.a1B2c3D4e5F6"};
+  for (const auto* names : {&left_by_kills, &players}) {
+    for (const std::string& name : *names) {
+      std::ofstream(data_ / name) << "x";
+      ASSERT_TRUE(give_to_player(data_ / name));
+    }
+  }
+  Game game(kHard, data_);
+  game.state();
+  EXPECT_EQ(game.quit(), std::make_pair(0, std::string()));
+  std::vector<std::string> expected = players;
+  expected.insert(expected.end(), {kLock, ".settings.json.lock"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries(), expected);
+}
+
+// A folder that may be written but not read (mode 0333) takes the records: the lock, the
+// write and the next board's read need no listing of it.
+TEST_F(RecordsFileTest, AFolderThatMayBeWrittenButNotReadTakesTheRecords) {
+  const fs::perms write_and_search = fs::perms::owner_write | fs::perms::owner_exec |
+                                     fs::perms::group_write | fs::perms::group_exec |
+                                     fs::perms::others_write | fs::perms::others_exec;
+  fs::permissions(data_, write_and_search);
+  Game game(kHard, data_);
+  const Json after = game.clear(2);
+  EXPECT_EQ(after["global"]["hard_highscore"], 2);
+  EXPECT_EQ(game.quit(), std::make_pair(0, std::string()));
+  fs::permissions(data_, fs::perms::owner_all);
+  EXPECT_EQ(read_file(file()), records(0, 0, 2));
+  EXPECT_EQ(entries(), (std::vector<std::string>{kLock, "highscore.json"}));
+}
+
+// What stands at the lock file's name, and is no file the player may lock, is neither
+// followed nor waited on. In a folder that cannot be read, where no folder lock serves
+// either, the records are written without a lock, and that is said once.
+TEST_F(RecordsFileTest, WithoutALockTheRecordsAreWrittenAndThatIsSaidOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+  };
+  const fs::path victim = data_ / "victim";
+  const Case cases[] = {
+      {"a link", [&victim](const fs::path& lock) { fs::create_symlink(victim, lock); },
+       "it is a link"},
+      {"a FIFO",
+       [](const fs::path& lock) {
+         ::mkfifo(lock.c_str(), 0600);
+         give_to_player(lock);
+       },
+       "not a regular file"},
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, "it is a folder"},
+      // Root's file is another user's to the player; else one's own, read-only.
+      {"a file the player may not write",
+       [](const fs::path& lock) {
+         std::ofstream(lock) << "";
+         fs::permissions(lock,
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(file());
+    fs::remove_all(data_ / kLock);
+    std::ofstream(victim) << "the player's";
+    ASSERT_TRUE(give_to_player(victim));
+    c.make(data_ / kLock);
+    const fs::file_type planted = fs::symlink_status(data_ / kLock).type();
+    fs::permissions(data_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::remove);
+    Game game(kHard, data_);
+    game.clear(2);
+    const auto [status, err] = game.quit();
+    fs::permissions(data_, fs::perms::owner_all);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, "memory-run: cannot lock '" + (data_ / kLock).string() + "' (" + c.why +
+                       "); written without it, so two games at once may undo each other's "
+                       "changes\n");
+    EXPECT_EQ(read_file(file()), records(0, 0, 2));
+    EXPECT_EQ(read_file(victim), "the player's");
+    EXPECT_EQ(fs::symlink_status(data_ / kLock).type(), planted);
+  }
 }
 
 // B waits on a medium board whose records it read while there were none; A sets easy
@@ -226,32 +366,51 @@ TEST_F(RecordsFileTest, TwoGamesOnOneFolderKeepEachOthersRecords) {
 }
 
 // A file-size limit: the write past it fails (the signal would end the game), the old
-// file stays and play goes on. Standard error goes through a FIFO, which no limit cuts.
+// file stays and play goes on.
 TEST_F(RecordsFileTest, AFileSizeLimitIsAWriteThatCannotBeDone) {
   std::ofstream(file()) << records(0, 0, 0);
   ASSERT_TRUE(give_to_player(file()));
-  const fs::path err_fifo = test_support::fresh_temp_dir("memory-run-err") / "err";
-  ASSERT_EQ(::mkfifo(err_fifo.c_str(), 0666), 0);
-  std::string err;
-  std::thread reader([&err, &err_fifo] { err = read_file(err_fifo); });
-  Game game(kHard, data_, [&err_fifo] {
-    const int fd = ::open(err_fifo.c_str(), O_WRONLY);
-    ::dup2(fd, 2);
-    const rlimit limit{16, 16};
-    const rlimit no_core{0, 0};  // a game the signal ends dumps no core
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::setrlimit(RLIMIT_CORE, &no_core);
-  });
-  const Json after = game.clear(2);
-  const int status = game.quit().first;
-  reader.join();
-  EXPECT_EQ(status, 0);
-  ASSERT_TRUE(after.is_object()) << "the game ended at its first write";
-  EXPECT_EQ(after["global"]["player_score"], 2);
-  fs::remove_all(err_fifo.parent_path());
-  EXPECT_EQ(err, cannot_write("File too large") + cannot_write("File too large"));
+  const Limited played = play_under_a_size_limit(2);
+  EXPECT_EQ(played.status, 0);
+  ASSERT_TRUE(played.after.is_object()) << "the game ended at its first write";
+  EXPECT_EQ(played.after["global"]["player_score"], 2);
+  EXPECT_EQ(played.err, cannot_write("File too large") + cannot_write("File too large"));
   EXPECT_EQ(read_file(file()), records(0, 0, 0));
-  EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+  EXPECT_EQ(entries(), (std::vector<std::string>{kLock, "highscore.json"}));
+}
+
+// A damaged file is kept for a person to mend, once. A write that cannot be done takes
+// back the copy it made, so a full disk adds none however many boards try, and the same
+// bytes are never kept twice, not even after a game cut off between keeping and writing.
+TEST_F(RecordsFileTest, ADamagedFileIsKeptOnceHoweverOftenItsWriteFails) {
+  const std::string damaged = R"({"easy_highscore":4,"hard_highscore":"five"})";
+  std::ofstream(file()) << damaged;
+  ASSERT_TRUE(give_to_player(file()));
+  const Limited played = play_under_a_size_limit(3);
+  const std::string damaged_line =
+      "memory-run: damaged records in " + file().string() + "; unusable values read as 0\n";
+  const std::string attempt = cannot_write("File too large") + damaged_line;
+  EXPECT_EQ(played.err, damaged_line + attempt + attempt + attempt);
+  EXPECT_EQ(read_file(file()), damaged);
+  EXPECT_EQ(entries(), (std::vector<std::string>{kLock, "highscore.json"}));
+
+  const fs::path kept = data_ / "highscore.json.damaged";
+  for (const char* when : {"room on the disk again", "the same bytes once more"}) {
+    SCOPED_TRACE(when);
+    Game game(kHard, data_);
+    game.clear(1);
+    const auto [status, err] = game.quit();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(err, damaged_line + "memory-run: damaged records in " + file().string() +
+                       " kept as " + kept.string() + "\n");
+    EXPECT_EQ(read_file(file()), records(4, 0, 1));
+    EXPECT_EQ(read_file(kept), damaged);
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{kLock, "highscore.json", "highscore.json.damaged"}));
+    fs::remove(file());
+    std::ofstream(file()) << damaged;
+    ASSERT_TRUE(give_to_player(file()));
+  }
 }
 
 // Entries planted where a write might go, by the process number the game once used:

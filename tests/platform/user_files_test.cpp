@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/core/event_log.h"
-#include "platform/core/folder_lock.h"
+#include "platform/core/file_lock.h"
 #include "platform/core/new_file.h"
 #include "support/captured_diagnostics.h"
 #include "support/player.h"
@@ -138,7 +138,7 @@ TEST_F(UserFilesTest, WriteReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   ASSERT_TRUE(files.write_text("scores.json", "short"));
   EXPECT_EQ(text_of(files, "scores.json"), "short");
   EXPECT_TRUE(files.exists("scores.json"));
-  EXPECT_EQ(entries(), std::vector<std::string>{"scores.json"});
+  EXPECT_EQ(entries(), (std::vector<std::string>{".scores.json.lock", "scores.json"}));
   EXPECT_EQ(log_.take(), (std::vector<std::string>{"write scores.json", "write scores.json"}));
 }
 
@@ -150,7 +150,8 @@ TEST_F(UserFilesTest, AFailedWriteKeepsTheOldContentAndSaysNothingInTheLog) {
   fs::create_directories(dir_ / "blocked" / "inside");
   EXPECT_FALSE(files.write_text("blocked", "new"));
   EXPECT_TRUE(fs::is_directory(dir_ / "blocked" / "inside"));
-  EXPECT_EQ(entries(), (std::vector<std::string>{"blocked", "save.json"}));
+  EXPECT_EQ(entries(),
+            (std::vector<std::string>{".blocked.lock", ".save.json.lock", "blocked", "save.json"}));
   EXPECT_TRUE(log_.take().empty());
 }
 
@@ -247,7 +248,7 @@ TEST_F(UserFilesTest, AFileThePlayerCannotReadIsNeitherReadNorReplaced) {
   EXPECT_EQ(outcome, 0);
   fs::permissions(dir_ / "highscore.json", fs::perms::owner_read, fs::perm_options::add);
   EXPECT_EQ(read_file(dir_ / "highscore.json"), "50/60/70");
-  EXPECT_EQ(entries(), std::vector<std::string>{"highscore.json"});
+  EXPECT_EQ(entries(), (std::vector<std::string>{".highscore.json.lock", "highscore.json"}));
 }
 
 TEST_F(UserFilesTest, AFileOrFolderThatMayNotBeWrittenKeepsItsContentAndMode) {
@@ -256,10 +257,11 @@ TEST_F(UserFilesTest, AFileOrFolderThatMayNotBeWrittenKeepsItsContentAndMode) {
     mode_t file_mode;
     mode_t folder_mode;
     const char* why;
+    std::vector<std::string> left;
   };
   const Case cases[] = {
-      {"read-only file", 0444, 0755, "it is read-only"},
-      {"read-only folder", 0644, 0555, "Permission denied"},
+      {"read-only file", 0444, 0755, "it is read-only", {".highscore.json.lock", "highscore.json"}},
+      {"read-only folder", 0644, 0555, "Permission denied", {"highscore.json"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,7 +282,7 @@ TEST_F(UserFilesTest, AFileOrFolderThatMayNotBeWrittenKeepsItsContentAndMode) {
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(read_file(folder / "highscore.json"), "old");
     EXPECT_EQ(mode_of(folder / "highscore.json"), c.file_mode);
-    EXPECT_EQ(entries(folder), std::vector<std::string>{"highscore.json"});
+    EXPECT_EQ(entries(folder), c.left);
   }
 }
 
@@ -297,7 +299,8 @@ TEST_F(UserFilesTest, AWriteGoesThroughLinksAndKeepsTheModeOfTheFileItReplaces) 
   EXPECT_EQ(fs::read_symlink(dir_ / "data" / "highscore.json"), "../elsewhere/real.json");
   EXPECT_EQ(read_file(dir_ / "elsewhere" / "real.json"), "new");
   EXPECT_EQ(mode_of(dir_ / "elsewhere" / "real.json"), 0600u);
-  EXPECT_EQ(entries(dir_ / "elsewhere"), std::vector<std::string>{"real.json"});
+  EXPECT_EQ(entries(dir_ / "elsewhere"),
+            (std::vector<std::string>{".real.json.lock", "real.json"}));
   EXPECT_EQ(entries(dir_ / "data"), std::vector<std::string>{"highscore.json"});
   EXPECT_EQ(log_.take(), std::vector<std::string>{"write highscore.json"});
 
@@ -348,7 +351,7 @@ TEST_F(UserFilesTest, AFolderThatAnotherGameKeepsLockedIsAWriteNotDone) {
   put("highscore.json", "old");
   UserFiles files(dir_, &log_);
   files.set_lock_tries(1);
-  std::optional<FolderLock> other(std::in_place, dir_, 1);
+  std::optional<FileLock> other(std::in_place, dir_ / "highscore.json", 1);
   ASSERT_TRUE(other->held());
   const FileWrite busy =
       files.replace("highscore.json", kRoomy, [](const FileRead&) { return plain("new"); });
@@ -387,45 +390,60 @@ TEST_F(UserFilesTest, ANewFileNeverOpensWhatStandsAtItsName) {
   std::set<std::string> drawn;
   for (int draw = 0; draw < 1000; ++draw) {
     const std::string suffix = random_suffix();
-    EXPECT_TRUE(is_new_file_name(".highscore.json." + suffix)) << suffix;
+    EXPECT_TRUE(is_new_file_name(".highscore.json." + suffix, "highscore.json")) << suffix;
     drawn.insert(suffix);
   }
   EXPECT_EQ(drawn.size(), 1000u);
 }
 
-// A start removes only what is certainly a cut-off write of this game: the name a write
-// makes, a regular file of its own with no other name, and no write in progress. A
-// player's files that merely look like temporaries, in any form, stay.
-TEST_F(UserFilesTest, EnsureDirRemovesOnlyCutOffWritesOfItsOwn) {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  waitpid(child, nullptr, 0);  // a process number that no longer runs
-  const std::string dead = std::to_string(child);
-  const std::string cut_off = ".highscore.json.a1B2c3D4e5F6";
-  for (const std::string& name :
-       {std::string("highscore.json"), std::string("notes.tmp-1234"), "photo.jpg.tmp-" + dead,
-        "highscore.json.tmp-" + dead, cut_off, std::string(".notes.abcdefghijkl.txt"),
-        std::string(".twice.abcdefghijkl")}) {
+// A start removes only what is certainly a cut-off write of one of the game's own files:
+// the name a write of that file makes, beside it or beside its link's final target, a
+// regular file of the player's own with no other name, while no write of it is in
+// progress. A player's files that merely look like temporaries, in any form, stay.
+TEST_F(UserFilesTest, AStartRemovesOnlyCutOffWritesOfTheGamesOwnFiles) {
+  fs::create_directory(dir_ / "elsewhere");
+  put("elsewhere/real.json", "x");
+  fs::create_symlink("elsewhere/real.json", dir_ / "settings.json");
+  const std::vector<std::string> cut_off = {
+      ".highscore.json.a1B2c3D4e5F6",
+      ".settings.json.A1b2C3d4E5f6",  // made before settings.json became a link
+      "elsewhere/.real.json.0123456789ab",
+  };
+  for (const std::string& name : cut_off) put(name, "x");
+  for (const char* name :
+       {"highscore.json", ".profile.backup202401", ".bashrc.202401011200",
+        ".notes.txt.AAAABBBBCCCC", ".highscore.json.a1B2c3D4e5F", ".highscore.json.a1B2c3D4e5F6g",
+        ".highscore.json.a1B2c3D4e5F-", "highscore.json.a1B2c3D4e5F6", ".highscore.json.lock",
+        ".notes.abcdefghijkl.txt", ".highscore.json.twicetwice12",
+        "elsewhere/.settings.json.A1b2C3d4E5f6", "elsewhere/.highscore.json.a1B2c3D4e5F6"}) {
     put(name, "x");
   }
-  fs::create_directory(dir_ / "album.tmp-1234");
-  fs::create_directory(dir_ / ".album.abcdefghijkl");
-  fs::create_symlink("highscore.json", dir_ / ".link.abcdefghijkl");
-  fs::create_hard_link(dir_ / ".twice.abcdefghijkl", dir_ / "twice");
+  fs::create_directory(dir_ / ".highscore.json.folderfolder");
+  fs::create_symlink("highscore.json", dir_ / ".highscore.json.linklinklink");
+  fs::create_hard_link(dir_ / ".highscore.json.twicetwice12", dir_ / "twice");
   if (test_support::player_is_other_user()) {
-    put(".others.abcdefghijkl", "x");
-    ASSERT_TRUE(test_support::give_to_player(dir_ / ".others.abcdefghijkl"));
+    put(".highscore.json.othersothers", "x");
+    ASSERT_TRUE(test_support::give_to_player(dir_ / ".highscore.json.othersothers"));
   }
-  std::vector<std::string> kept = entries();
-  kept.erase(std::find(kept.begin(), kept.end(), cut_off));
-
+  const auto all = [this] {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+      names.insert(fs::relative(entry.path(), dir_));
+    }
+    return names;
+  };
+  std::set<std::string> kept = all();
+  for (const std::string& name : cut_off) kept.erase(name);
+  kept.insert({".settings.json.lock", "elsewhere/.real.json.lock"});
+  const std::vector<std::string> own = {"highscore.json", "settings.json"};
   {
-    const FolderLock writing(dir_, 1);  // another game's write in progress
-    ASSERT_TRUE(UserFiles(dir_).ensure_dir());
-    EXPECT_TRUE(fs::exists(dir_ / cut_off));
+    const FileLock writing(dir_ / "highscore.json", 1);  // another game's write in progress
+    UserFiles(dir_).remove_cut_off_writes(own);
+    EXPECT_TRUE(fs::exists(dir_ / cut_off[0]));
+    EXPECT_FALSE(fs::exists(dir_ / cut_off[2]));
   }
-  ASSERT_TRUE(UserFiles(dir_).ensure_dir());
-  EXPECT_EQ(entries(), kept);
+  UserFiles(dir_).remove_cut_off_writes(own);
+  EXPECT_EQ(all(), kept);
 }
 }  // namespace
 }  // namespace platform
