@@ -37,6 +37,26 @@ wait_for() {  # a jq test on the state line, polled for up to 60 s
   echo "timed out waiting for $1" >&2
   exit 1
 }
+# The peaks of the resident set, the proportional set (each shared page divided among the
+# processes that map it) and the private memory (USS), in KiB, sampled every 50 ms from
+# smaps_rollup while "$work/sampling" exists; written to $2 as "RSS PSS USS".
+sample_memory() {
+  local pid=$1 rss=0 pss=0 uss=0 key value private
+  while [[ -e "$work/sampling" ]]; do
+    private=0
+    while read -r key value _; do
+      case $key in
+        Rss:) ((value > rss)) && rss=$value ;;
+        Pss:) ((value > pss)) && pss=$value ;;
+        Private_Clean: | Private_Dirty:) private=$((private + value)) ;;
+      esac
+    done <"/proc/$pid/smaps_rollup" || break
+    ((private > uss)) && uss=$private
+    sleep 0.05
+  done
+  echo "$rss $pss $uss" >"$2"
+}
+mib() { echo "scale=1; $1 / 1024" | bc; }
 frames_logged() { wc -l <"$work/frames.$size"; }
 # Percentiles of the wall time (ms) of the frame log's lines from $1 to $2.
 wall_ms() {
@@ -55,6 +75,9 @@ run_size() {
   game=$GAME_PID
   pids+=("$game")
   wait_for '.screen == "Game_world/scenes/MainMenu"'
+  touch "$work/sampling"
+  sample_memory "$game" "$work/memory.$size" &
+  local sampler=$!
   sleep 0.5
   send "release Play"
   wait_for '.level != null and ([.cards[].can_control] | all)'
@@ -90,6 +113,11 @@ run_size() {
   send "release GameOver/Retry"
   wait_for '.level != null and ([.cards[].can_control] | all) and (.elements.GameOver.visible | not)'
   peak[$size]=$(echo "scale=1; $(status_field "$game" VmHWM) / 1024" | bc)
+  rm "$work/sampling"
+  wait "$sampler"
+  local rss pss uss
+  read -r rss pss uss <"$work/memory.$size"
+  peak_rss[$size]=$(mib "$rss") peak_pss[$size]=$(mib "$pss") peak_uss[$size]=$(mib "$uss")
 
   # The screenshot's own share of the peak: the peak is reset to what is held now.
   echo 5 >"/proc/$game/clear_refs"
@@ -103,7 +131,7 @@ run_size() {
 }
 
 # shellcheck disable=SC2034  # read through the namerefs of each()
-declare -A countdown finds frame_ms p50 p99 over peak shot
+declare -A countdown finds frame_ms p50 p99 over peak peak_rss peak_pss peak_uss shot
 for size in "${sizes[@]}"; do run_size "$size"; done
 
 echo "a player's session, game + X server, software renderer, $sound"
@@ -118,7 +146,10 @@ each() { local -n of=$1; local out=() s; for s in "${sizes[@]}"; do out+=("${of[
   row "frame wall time, finds, p50 (ms)" $(each p50) ""
   row "frame wall time, finds, p99 (ms)" $(each p99) "4K<=12"
   row "game over, nothing moves (% of a core)" $(each over) "0"
-  row "peak RSS, menu..Retry (MiB)" $(each peak) "<=20/80"
+  row "peak RSS, menu..Retry (MiB)" $(each peak) ""
+  row "sampled every 50 ms, peak RSS (MiB)" $(each peak_rss) ""
+  row "sampled every 50 ms, peak PSS (MiB)" $(each peak_pss) "<=12/24/80"
+  row "sampled every 50 ms, peak USS (MiB)" $(each peak_uss) ""
   row "screenshot adds to the peak (MiB)" $(each shot) "4K<=8"
 }
 if [[ " ${sizes[*]} " == *" 1280x720 "* && " ${sizes[*]} " == *" 3840x2160 "* ]]; then

@@ -11,7 +11,6 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/backends/sdl/code_pages.h"
 #include "platform/core/diagnostics.h"
 #include "platform/core/small_file.h"
 
@@ -157,8 +156,6 @@ bool AudioMixer::open_device(std::unique_lock<std::mutex>& lock) {
   device_->layout = got;
   device_->state = AudioDevice::State::Open;
   ++openings_;
-  // The sound server's handshake is code the mixing never runs again.
-  if (openings_ == 1) release_code_pages();
   return true;
 }
 

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/backends/sdl/code_pages.h"
 #include "platform/backends/sdl/frame_probe.h"
 #include "platform/backends/sdl/leak_check.h"
 #include "platform/backends/sdl/media_libraries.h"
@@ -298,12 +297,8 @@ void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
 // A pass of the loop starts by taking the input; its present ends it.
 void SdlWindowImpl::poll(std::vector<InputEvent>& out) {
   // Not before: finding the pads would only delay the first frame. Once, and no frame's
-  // own work, so the probe starts after it. The device scan and the mapping database are
-  // start-up code, as the first frame's own is: neither runs again.
-  if (!gamepads_.started() && backend_->presented()) {
-    gamepads_.start();
-    release_code_pages();
-  }
+  // own work, so the probe starts after it.
+  if (!gamepads_.started() && backend_->presented()) gamepads_.start();
   backend_->probe().pass_started();
   if (waited_) take(*std::exchange(waited_, std::nullopt), out);
   SDL_Event event;
@@ -468,8 +463,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Windo
     SDL_QuitSubSystem(kVideoSubsystems);
     return nullptr;
   }
-  // Binding SDL's libraries and starting X and the renderer touched code that no frame runs.
-  release_code_pages();
   return std::make_unique<SdlWindowImpl>(std::move(window), std::move(renderer), asset_root, size);
 }
 
