@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <map>
 #include <stdexcept>
 
@@ -69,7 +68,8 @@ struct Board {
 
   HeadlessBackend backend;
   game::Global global;
-  Platform platform{backend, UserFiles(""), Random(7), std::cout};
+  LinesInMemory out;
+  Platform platform{backend, UserFiles(""), Random(7), out};
   HeadlessLoop loop{platform};
 };
 

@@ -2,7 +2,6 @@
 // 10,000 frames a second, which scripted play and the tests rely on.
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <memory>
 
 #include "platform/app/headless_loop.h"
@@ -48,7 +47,8 @@ class DozenScreen : public Screen {
 
 void BM_HeadlessFrame(benchmark::State& state) {
   HeadlessBackend backend;
-  Platform platform(backend, UserFiles(""), Random(1), std::cout);
+  LinesInMemory out;
+  Platform platform(backend, UserFiles(""), Random(1), out);
   platform.screens().register_screen("bench/Dozen",
                                      [](Platform& p) { return std::make_unique<DozenScreen>(p); });
   platform.screens().open("bench/Dozen");
@@ -61,7 +61,8 @@ BENCHMARK(BM_HeadlessFrame);
 
 void BM_DrawList(benchmark::State& state) {
   HeadlessBackend backend;
-  Platform platform(backend, UserFiles(""), Random(1), std::cout);
+  LinesInMemory out;
+  Platform platform(backend, UserFiles(""), Random(1), out);
   platform.screens().register_screen("bench/Dozen",
                                      [](Platform& p) { return std::make_unique<DozenScreen>(p); });
   platform.screens().open("bench/Dozen");

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <iostream>
 #include <stdexcept>
 
 #include "Game_world/program.h"
@@ -27,7 +26,8 @@ using namespace platform;
 struct Board {
   HeadlessBackend backend;
   game::Global global;
-  Platform platform{backend, UserFiles(""), Random(7), std::cout};
+  LinesInMemory out;
+  Platform platform{backend, UserFiles(""), Random(7), out};
   HeadlessLoop loop{platform};
 
   Board() {

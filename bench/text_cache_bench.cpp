@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -26,7 +25,7 @@ using namespace platform;
 std::vector<DrawText> menu_texts() {
   HeadlessBackend backend;
   game::Global global;
-  std::ostringstream lines;  // the menu says "no save"; the bench has nothing to say
+  LinesInMemory lines;  // the menu says "no save"; the bench has nothing to say
   Platform platform{backend, UserFiles(""), Random(7), lines};
   std::string error;
   const auto catalogue = game::load_catalogue(MEMORY_RUN_ASSET_DIR, error);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,7 +85,8 @@ int fail_usage(const std::string& executable, const std::string& message) {
 
 bool screen_exists(const AppConfig& config, const std::string& path) {
   HeadlessBackend probe_backend;
-  Platform probe(probe_backend, UserFiles(fs::path{}), Random(0), std::cout);
+  StandardOut out;
+  Platform probe(probe_backend, UserFiles(fs::path{}), Random(0), out);
   if (config.register_screens) config.register_screens(probe.screens());
   return probe.screens().has_screen(path);
 }
@@ -131,8 +131,9 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
         if (!S_ISREG(info.st_mode)) return "not a regular file";
         return {};
       });
+  StandardOut out;
   Platform platform(backend, make_user_files(options, config), Random(options.seed, clock_seed),
-                    std::cout);
+                    out);
   start_first_screen(platform, config, first);
   if (script == nullptr) return 0;
   HeadlessLoop loop(platform);
@@ -160,8 +161,8 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
     report(Severity::Error, config.executable + ": " + error);
     return 1;
   }
-  Platform platform(window->backend(), std::move(files), Random(options.seed, clock_seed),
-                    std::cout);
+  StandardOut out;
+  Platform platform(window->backend(), std::move(files), Random(options.seed, clock_seed), out);
   // Asked only while the player has not chosen, and never headless: a script's run must
   // not depend on the desktop it runs on.
   if (!chosen.motion) platform.set_desktop_motion(motion_for_desktop(desktop_animations_enabled()));
@@ -195,11 +196,11 @@ int run_app(int argc, char** argv, const AppConfig& config) {
   const Options& options = std::get<Options>(parsed);
   if (options.headless) catch_stop_signals();
   if (options.help) {
-    std::cout << usage_text(config.executable);
+    std::fputs(usage_text(config.executable).c_str(), stdout);
     return 0;
   }
   if (options.version) {
-    std::cout << config.executable << " " << MEMORY_RUN_VERSION << "\n";
+    std::printf("%s %s\n", config.executable.c_str(), MEMORY_RUN_VERSION);
     return 0;
   }
   // After --help and --version, which stay in English.

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "platform/core/quoted_input.h"
@@ -11,10 +10,15 @@
 namespace platform {
 namespace {
 
+// Words between blanks, as the C locale counts them.
 std::vector<std::string> split_words(std::string_view line) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
   std::vector<std::string> words;
-  std::istringstream stream{std::string(line)};
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (std::size_t from = line.find_first_not_of(kBlanks); from != std::string_view::npos;) {
+    const std::size_t end = line.find_first_of(kBlanks, from);
+    words.emplace_back(line.substr(from, end - from));
+    from = line.find_first_not_of(kBlanks, end);
+  }
   return words;
 }
 

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "platform/app/state_line.h"
 #include "platform/core/diagnostics.h"
@@ -105,7 +104,7 @@ ScriptRunner::ScriptRunner(Platform& platform, ScriptLoop& loop,
     : platform_(platform), loop_(loop), describe_program_(std::move(describe_program)) {}
 
 ScriptRunner::Outcome ScriptRunner::fail(const std::string& message) const {
-  std::cout.flush();
+  std::fflush(stdout);
   report(Severity::Error, "script:" + std::to_string(line_number_) + ": " + message);
   return Outcome::Failed;
 }

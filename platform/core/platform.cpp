@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Platform::Platform(Backend& backend, UserFiles files, Random random, std::ostream& out)
+Platform::Platform(Backend& backend, UserFiles files, Random random, LineOut& out)
     : backend_(backend),
       files_(std::move(files)),
       random_(std::move(random)),
@@ -24,11 +24,7 @@ void Platform::frame(Micros dt) {
   if (!screens_.advance(dt)) now_ -= dt;  // refused: called from inside a handler
 }
 
-bool Platform::print_line(std::string_view line) {
-  out_ << line << '\n';
-  out_.flush();
-  return static_cast<bool>(out_);
-}
+bool Platform::print_line(std::string_view line) { return out_.write_line(line); }
 
 void Platform::set_preferences(Preferences preferences) {
   preferences.volume = offered_volume(preferences.volume);

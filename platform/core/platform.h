@@ -2,11 +2,11 @@
 // The services a screen reaches through any of its elements: screens, time, random
 // numbers, per-user files, the backend, the event record, the game's standard output, and
 // the player's options.
-#include <ostream>
 #include <string_view>
 
 #include "platform/core/backend.h"
 #include "platform/core/event_log.h"
+#include "platform/core/line_out.h"
 #include "platform/core/preferences.h"
 #include "platform/core/random.h"
 #include "platform/core/screen_manager.h"
@@ -16,7 +16,7 @@ namespace platform {
 
 class Platform {
  public:
-  Platform(Backend& backend, UserFiles files, Random random, std::ostream& out);
+  Platform(Backend& backend, UserFiles files, Random random, LineOut& out);
 
   ScreenManager& screens() { return screens_; }
   const ScreenManager& screens() const { return screens_; }
@@ -38,7 +38,7 @@ class Platform {
   /// One of the game's own lines on standard output, flushed at once; false when the
   /// output has failed, this line or an earlier one.
   bool print_line(std::string_view line);
-  bool output_failed() const { return !out_; }
+  bool output_failed() const { return out_.failed(); }
 
   const Preferences& preferences() const { return preferences_; }
   /// What the screens show: the player's choice of motion, else the desktop's.
@@ -66,7 +66,7 @@ class Platform {
   EventLog events_;
   UserFiles files_;
   Random random_;
-  std::ostream& out_;
+  LineOut& out_;
   ScreenManager screens_;
   Micros now_ = 0;
   std::int64_t steps_ = 0;

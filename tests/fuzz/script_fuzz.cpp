@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::AppConfig config = game::program_config(global, catalogue);
   if (!catalogue && !config.prepare(MEMORY_RUN_ASSET_DIR)) std::abort();
   platform::HeadlessBackend backend;
-  std::ostringstream out;
+  platform::LinesInMemory out;
   platform::Platform platform(backend, platform::UserFiles(std::filesystem::path{}),
                               platform::Random(std::uint64_t{1}), out);
   config.register_screens(platform.screens());
@@ -56,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t newline = rest.find('\n');
     const std::string_view line = rest.substr(0, newline);
     rest = newline == std::string_view::npos ? std::string_view{} : rest.substr(newline + 1);
-    out.str("");
+    out.clear();
     const auto outcome = runner.run_line(line);
-    std::istringstream printed_lines(out.str());
+    std::istringstream printed_lines(out.text());
     for (std::string printed; std::getline(printed_lines, printed);) {
       if (printed.starts_with('{') && !platform::Json::parse(printed, nullptr, false).is_object()) {
         std::abort();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,7 @@ TEST(SoundPlayer, LoadsOnJoiningAScreenAndRecordsEveryPlay) {
 TEST(SoundPlayer, AMissingSoundIsStillRecordedAsPlayed) {
   HeadlessBackend backend({1280, 720}, {},
                           [](const std::string&) { return std::string("not a regular file"); });
-  std::ostringstream out;
+  LinesInMemory out;
   Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
   Screen screen("test", platform);
   test_support::CapturedDiagnostics diagnostics;

@@ -120,7 +120,7 @@ class ListedLines : public ScriptLines {
 struct Stage {
   FakeWindow window;
   TimedBackend backend{window};
-  std::ostringstream out;
+  LinesInMemory out;
   Platform platform{backend, UserFiles("/nonexistent"), Random(1), out};
   WindowLoop loop{platform, window};
 
@@ -146,7 +146,7 @@ const std::string kScript =
 
 std::string headless_output(const std::string& script) {
   HeadlessBackend backend;
-  std::ostringstream out;
+  LinesInMemory out;
   Platform platform(backend, UserFiles("/nonexistent"), Random(1), out);
   platform.screens().register_screen("test/Clock",
                                      [](Platform& p) { return std::make_unique<ClockScreen>(p); });
@@ -161,7 +161,7 @@ std::string headless_output(const std::string& script) {
   ScriptReader in(ends[0]);
   EXPECT_EQ(loop.run_script(in, runner), 0);
   close(ends[0]);
-  return out.str();
+  return out.text();
 }
 
 struct DisplayCase {
@@ -185,7 +185,7 @@ TEST_P(WindowLoopDisplays, RunsTheSameStepsAsHeadless) {
   test_support::CapturedDiagnostics diagnostics;
   EXPECT_EQ(stage.run_script(kScript), 0);
   diagnostics.take();
-  EXPECT_EQ(stage.out.str(), headless_output(kScript));
+  EXPECT_EQ(stage.out.text(), headless_output(kScript));
   EXPECT_EQ(stage.platform.steps(), 158);
 }
 

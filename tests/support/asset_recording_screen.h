@@ -1,7 +1,6 @@
 #pragma once
 // A bare screen on a headless backend that records every asset it is asked to load, for
 // tests of elements that load images or sounds when they join a screen.
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@ struct AssetRecordingScreen {
                                       checked.push_back(path);
                                       return std::string();
                                     }};
-  std::ostringstream out;
+  platform::LinesInMemory out;
   platform::Platform platform{backend, platform::UserFiles("/nonexistent"), platform::Random(1),
                               out};
   platform::Screen screen{"test", platform};

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -90,7 +89,7 @@ class GameHarness {
   /// Events recorded since the harness started, oldest first.
   const std::vector<std::string>& events();
   int count_events(std::string_view prefix);
-  std::string output() const { return out_.str(); }
+  std::string output() const { return out_.text(); }
   const std::vector<std::string>& missing_assets() const { return missing_assets_; }
 
  private:
@@ -101,7 +100,7 @@ class GameHarness {
   void collect_events();
 
   std::filesystem::path data_dir_;
-  std::ostringstream out_;
+  platform::LinesInMemory out_;
   std::vector<std::string> missing_assets_;
   std::vector<std::string> events_;
   platform::HeadlessBackend backend_;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/app/headless_loop.h"
@@ -21,7 +20,7 @@ class PlatformHarness {
   platform::ScreenManager& screens() { return platform_->screens(); }
   platform::HeadlessBackend& backend() { return backend_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
-  std::string output() const { return out_.str(); }
+  std::string output() const { return out_.text(); }
 
   /// Registers a screen built by `make` and makes it current.
   void open(const std::string& path,
@@ -34,7 +33,7 @@ class PlatformHarness {
 
  private:
   std::filesystem::path data_dir_;
-  std::ostringstream out_;
+  platform::LinesInMemory out_;
   platform::HeadlessBackend backend_;
   std::unique_ptr<platform::Platform> platform_;
   std::unique_ptr<platform::HeadlessLoop> loop_;
