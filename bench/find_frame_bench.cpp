@@ -16,9 +16,9 @@
 #include "Game_world/scripts/screen_paths.h"
 #include "platform/app/headless_loop.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/backends/sdl/media_libraries.h"
-#include "platform/backends/sdl/partial_redraw.h"
-#include "platform/backends/sdl/sdl_draw.h"
+#include "platform/backends/sdl/draw/partial_redraw.h"
+#include "platform/backends/sdl/draw/sdl_draw.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
 #include "platform/core/platform.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "platform/backends/sdl/image_cache.h"
-#include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/pictures/image_cache.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
 
 namespace {
 

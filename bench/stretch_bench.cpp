@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backends/sdl/draw/surface_stretch.h"
 #include "platform/backends/sdl/sdl_handles.h"
-#include "platform/backends/sdl/surface_stretch.h"
 
 namespace {
 

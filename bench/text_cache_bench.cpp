@@ -12,9 +12,9 @@
 #include "Game_world/scripts/global.h"
 #include "Game_world/scripts/level.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/backends/sdl/font_finder.h"
-#include "platform/backends/sdl/media_libraries.h"
-#include "platform/backends/sdl/text_cache.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
+#include "platform/backends/sdl/text/font_finder.h"
+#include "platform/backends/sdl/text/text_cache.h"
 #include "platform/core/platform.h"
 
 namespace {

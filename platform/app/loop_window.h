@@ -8,7 +8,7 @@
 
 #include "platform/app/script.h"
 #include "platform/app/window_settings.h"
-#include "platform/backends/sdl/sdl_window.h"
+#include "platform/backends/sdl/window/sdl_window.h"
 #include "platform/core/input_event.h"
 #include "platform/core/time.h"
 

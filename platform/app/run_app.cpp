@@ -24,7 +24,7 @@
 #include "platform/app/window_loop.h"
 #include "platform/app/window_settings.h"
 #include "platform/backends/headless/headless_backend.h"
-#include "platform/backends/sdl/sdl_window.h"
+#include "platform/backends/sdl/window/sdl_window.h"
 #include "platform/core/diagnostics.h"
 #include "platform/core/platform.h"
 #include "platform/core/quoted_input.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/sdl/image_decode.h"
+#include "platform/backends/sdl/pictures/image_decode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace platform::sdl;

@@ -14,7 +14,7 @@
 #include <set>
 
 #include "Game_world/scripts/screen_paths.h"
-#include "platform/backends/sdl/png_file.h"
+#include "platform/backends/sdl/pictures/png_file.h"
 #include "platform/core/label.h"
 #include "support/game_harness.h"
 #include "support/process.h"

@@ -16,9 +16,9 @@
 
 #include "Game_world/scripts/languages.h"
 #include "Game_world/scripts/level.h"
-#include "platform/backends/sdl/sdl_window.h"
-#include "platform/backends/sdl/text_language.h"
-#include "platform/backends/sdl/text_renderer.h"
+#include "platform/backends/sdl/text/text_language.h"
+#include "platform/backends/sdl/text/text_renderer.h"
+#include "platform/backends/sdl/window/sdl_window.h"
 #include "platform/core/draw_list.h"
 #include "platform/core/translate.h"
 #include "support/game_harness.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backends/sdl/media_libraries.h"
-#include "platform/backends/sdl/partial_redraw.h"
+#include "platform/backends/sdl/draw/partial_redraw.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
 #include "support/game_harness.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/backends/sdl/media_libraries.h"
-#include "platform/backends/sdl/sdl_draw.h"
+#include "platform/backends/sdl/draw/sdl_draw.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
 #include "platform/backends/sdl/sdl_handles.h"
 #include "support/game_harness.h"
 

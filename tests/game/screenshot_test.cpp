@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/sdl/png_file.h"
+#include "platform/backends/sdl/pictures/png_file.h"
 #include "platform/core/json.h"
 #include "support/process.h"
 #include "support/temp_dir.h"

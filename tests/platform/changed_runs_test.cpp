@@ -1,6 +1,6 @@
 // Which commands a frame really changed: a command put in or taken out must not make
 // every command after it count as changed.
-#include "platform/backends/sdl/changed_runs.h"
+#include "platform/backends/sdl/draw/changed_runs.h"
 
 #include <gtest/gtest.h>
 

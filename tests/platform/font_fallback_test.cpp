@@ -1,14 +1,14 @@
 // The faces a language's texts draw with: the language picks them as the desktop does, so
 // a Japanese text is drawn with a Japanese face, not a Chinese one; a character the first
 // face lacks comes from the next that has it, and only then is that face opened.
-#include "platform/backends/sdl/font_fallback.h"
+#include "platform/backends/sdl/text/font_fallback.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
 #include "support/captured_diagnostics.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // The font choice cache: a start must not pay for fontconfig when the answer is known, and
 // must never keep a first font that is gone or will not open.
-#include "platform/backends/sdl/font_finder.h"
+#include "platform/backends/sdl/text/font_finder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

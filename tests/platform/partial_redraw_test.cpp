@@ -1,6 +1,6 @@
 // Redrawing only what changed must leave exactly the pixels a whole redraw would, and a
 // frame equal to the last must not be drawn at all.
-#include "platform/backends/sdl/partial_redraw.h"
+#include "platform/backends/sdl/draw/partial_redraw.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,8 +11,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/backends/sdl/media_libraries.h"
-#include "platform/backends/sdl/png_file.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
+#include "platform/backends/sdl/pictures/png_file.h"
 
 namespace platform::sdl {
 namespace {

@@ -1,7 +1,7 @@
 // The mixer on SDL's dummy audio driver: a real device with a real callback thread that
 // plays into nothing. The silence before a close is timed by a clock the test moves, and
 // the test waits on the mixer itself (every buffer mixed wakes it), never on time.
-#include "platform/backends/sdl/sdl_audio.h"
+#include "platform/backends/sdl/sound/sdl_audio.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // SDL's events, made by hand, as the game's input: each row is one event and what the game
 // should see of it, nothing where it should see nothing.
-#include "platform/backends/sdl/sdl_events.h"
+#include "platform/backends/sdl/input/sdl_events.h"
 
 #include <gtest/gtest.h>
 

@@ -21,11 +21,11 @@
 
 #include <cstdio>
 
-#include "platform/backends/sdl/image_cache.h"
-#include "platform/backends/sdl/image_decode.h"
-#include "platform/backends/sdl/png_file.h"
+#include "platform/backends/sdl/pictures/image_cache.h"
+#include "platform/backends/sdl/pictures/image_decode.h"
+#include "platform/backends/sdl/pictures/png_file.h"
 #include "platform/backends/sdl/sdl_handles.h"
-#include "platform/backends/sdl/sdl_window.h"
+#include "platform/backends/sdl/window/sdl_window.h"
 #include "support/captured_diagnostics.h"
 
 namespace platform::sdl {

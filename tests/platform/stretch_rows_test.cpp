@@ -1,7 +1,7 @@
 // The stretch's fast loops must give the one-pixel form's bits exactly: a partial redraw
 // mixes pixels from both (a clip's ragged end goes one at a time), and any difference
 // would show as seams.
-#include "platform/backends/sdl/stretch_rows.h"
+#include "platform/backends/sdl/draw/stretch_rows.h"
 
 #include <gtest/gtest.h>
 

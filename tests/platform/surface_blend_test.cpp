@@ -1,6 +1,6 @@
 // Translucent fills drawn straight into the surface must give SDL's own pixels exactly:
 // partial redraws mix both kinds of drawing, and any difference would show as seams.
-#include "platform/backends/sdl/surface_blend.h"
+#include "platform/backends/sdl/draw/surface_blend.h"
 
 #include <gtest/gtest.h>
 

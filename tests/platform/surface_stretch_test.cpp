@@ -1,7 +1,7 @@
 // A stretch given a place without a number, or edges past what an int holds, draws what
 // such a place could show: nothing where it is nowhere or far off, the picture's colour
 // where it covers the whole target.
-#include "platform/backends/sdl/surface_stretch.h"
+#include "platform/backends/sdl/draw/surface_stretch.h"
 
 #include <gtest/gtest.h>
 

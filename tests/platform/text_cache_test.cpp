@@ -1,7 +1,7 @@
 // Rendered texts: each distinct text is rendered once and kept while it is drawn, and a
 // text that cannot be rendered (no font, too big, no texture) is told once and not retried
 // every frame.
-#include "platform/backends/sdl/text_cache.h"
+#include "platform/backends/sdl/text/text_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/backends/sdl/font_finder.h"
-#include "platform/backends/sdl/media_libraries.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
+#include "platform/backends/sdl/text/font_finder.h"
 #include "support/captured_diagnostics.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 // The language of the texts on screen is the catalogue's in use, as a tag fontconfig and
 // HarfBuzz take; with no catalogue it is the game's own English.
-#include "platform/backends/sdl/text_language.h"
+#include "platform/backends/sdl/text/text_language.h"
 
 #include <gtest/gtest.h>
 

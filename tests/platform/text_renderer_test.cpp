@@ -2,15 +2,15 @@
 // proportion to their characters, lines align like the whole text, a glyph is rendered
 // once however often and in however many texts it appears, and a right-to-left text keeps
 // to the side its reading starts from.
-#include "platform/backends/sdl/text_renderer.h"
+#include "platform/backends/sdl/text/text_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/backends/sdl/media_libraries.h"
-#include "platform/backends/sdl/sdl_draw.h"
+#include "platform/backends/sdl/draw/sdl_draw.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
 
 namespace platform::sdl {
 namespace {

@@ -1,13 +1,13 @@
 // Texts in the world's scripts, set with the desktop's fonts for their language: every
 // character comes out as a real glyph, letters that join or combine are shaped, and a
 // right-to-left line keeps its numbers left to right.
-#include "platform/backends/sdl/text_shaper.h"
+#include "platform/backends/sdl/text/text_shaper.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/backends/sdl/shaping_libraries.h"
+#include "platform/backends/sdl/text/shaping_libraries.h"
 #include "platform/core/utf8.h"
 #include "support/process.h"
 #include "support/temp_dir.h"

@@ -44,16 +44,16 @@ plant "no SDL in the core or the game" Game_world/scenes/card.cpp '#include "SDL
 plant "no SDL in the core or the game" screenShake/screen_shake.cpp '  #  include <SDL2/SDL.h>'
 plant "the platform includes nothing of the game" platform/app/run_app.cpp \
   '#include "Game_world/scripts/global.h"'
-plant "the platform includes nothing of the game" platform/backends/sdl/sdl_draw.cpp \
+plant "the platform includes nothing of the game" platform/backends/sdl/draw/sdl_draw.cpp \
   '#include "screenShake/screen_shake.h"'
 plant "the core includes nothing of the backends or the shell" platform/core/element.cpp \
-  '#include "platform/backends/sdl/sdl_window.h"'
+  '#include "platform/backends/sdl/window/sdl_window.h"'
 plant "the core includes nothing of the backends or the shell" platform/core/timer.h \
   '#include "platform/app/app.h"'
 plant "the backends include nothing of the shell" platform/backends/headless/headless_backend.cpp \
   '#include "platform/app/options.h"'
 plant "the game includes nothing of the backends or the shell, but its program" \
-  Game_world/scenes/main_menu.cpp '#include "platform/backends/sdl/sdl_window.h"'
+  Game_world/scenes/main_menu.cpp '#include "platform/backends/sdl/window/sdl_window.h"'
 plant "the game includes nothing of the backends or the shell, but its program" \
   screenShake/screen_shake.h '#include "platform/app/run_app.h"'
 plant "the card includes nothing of the level" Game_world/scenes/card.cpp \

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/backends/sdl/media_libraries.h"
-#include "platform/backends/sdl/text_renderer.h"
+#include "platform/backends/sdl/pictures/media_libraries.h"
+#include "platform/backends/sdl/text/text_renderer.h"
 
 namespace test_support {
 
