@@ -70,15 +70,7 @@ click_at "$(centre_of options/fullscreen)"
 wait_for '"fullscreen":true' "the fullscreen switch did not turn on"
 # Without a window manager nothing may carry the request out: the layout is the size the
 # window really has, whatever that is.
-geometry=""
-for _ in $(seq 50); do
-  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
-  state
-  [[ "$last_state" =~ \"viewport\":\[${geometry%x*}(\.0)?,${geometry#*x}(\.0)?\] ]] && break
-  sleep 0.1
-done
-[[ "$last_state" =~ \"viewport\":\[${geometry%x*}(\.0)?,${geometry#*x}(\.0)?\] ]] ||
-  fail "after fullscreen the layout is not the window's real size $geometry"
+wait_for_real_size "after fullscreen"
 sleep 0.3
 state
 language=$(centre_of options/language)

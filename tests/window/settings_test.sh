@@ -46,18 +46,6 @@ width=${viewport%x*}
 height=${viewport#*x}
 ((width <= 1280 && height <= 800)) || fail "5000x4000 opened at $viewport on a 1280x800 display"
 
-# Waits until the layout (the state line's viewport) is the size the X server gives the
-# window; WHAT names the moment in the message.
-wait_for_real_size() {
-  local what=$1 geometry=""
-  for _ in $(seq 50); do
-    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
-    state
-    [[ "$last_state" =~ \"viewport\":\[${geometry%x*}(\.0)?,${geometry#*x}(\.0)?\] ]] && return 0
-    sleep 0.1
-  done
-  fail "$what: the layout is not the window's real size $geometry: $last_state"
-}
 # Presses F11 and lets the window's answer arrive.
 press_f11() {
   echo "key F11" >&3
