@@ -46,12 +46,13 @@ soak: build
 	./build/release/bin/memory-run-soak $(SOAK_HOURS)
 
 bench: build
-	@scripts/install-deps pulseaudio bc procps
+	@scripts/install-deps pulseaudio bc procps python3
 	./build/release/bin/memory-run-bench
 	bench/startup.sh build/release/bin
 	bench/languages.sh build/release/bin en de ja
 	bench/window.sh build/release/bin
 	bench/session.sh build/release/bin
+	bench/sound.sh build/release/bin
 
 format:
 	@scripts/check-format --fix

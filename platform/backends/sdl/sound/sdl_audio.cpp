@@ -61,7 +61,9 @@ struct AudioDevice : std::enable_shared_from_this<AudioDevice> {
 namespace {
 
 constexpr int kRateHz = 48000;
-constexpr Uint16 kBufferFrames = 1024;  // about 21 ms: short enough for a click to feel instant
+// About 11 ms: a sound waits up to one buffer for the next callback and one more queued at
+// the server, and twice this would pass the 30 ms in which a click still feels instant.
+constexpr Uint16 kBufferFrames = 512;
 
 // The game's effects are a fraction of a second each, tens of KiB.
 constexpr std::size_t kMaxSoundBytes = std::size_t{16} << 20;

@@ -2,8 +2,8 @@
 // Sound effects through SDL's own audio: each sound is converted once to the device's
 // format, and a handful of voices are mixed in the audio callback so plays overlap.
 //
-// An open device costs even when silent: SDL keeps feeding the sound server, a few per
-// cent of a core on each side. So the device opens on the first play, not at start-up,
+// An open device costs even when silent: SDL keeps feeding the sound server every few
+// milliseconds, on both sides. So the device opens on the first play, not at start-up,
 // and closes after a few silent seconds. Closing is slow (SDL drains two buffers, and soon
 // after opening it can stall for a second), so a short-lived worker does it, never the
 // main thread, and never at exit: quitting leaves the device to the process's end.
