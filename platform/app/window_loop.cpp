@@ -14,8 +14,6 @@ constexpr Micros kFrameMicros = kMicrosPerSecond / kFrameHz;
 // A stopped process or a dragged window plays back this many steps at most; the rest
 // of the gap is lost to the board as to the player, who saw none of it.
 constexpr std::int64_t kMaxCatchUpSteps = 4;
-// With nothing due at all, still look round now and then.
-constexpr Micros kIdleCheckMicros = 10 * kMicrosPerSecond;
 // A vsync present that returns this fast, this many times running, waits for nothing:
 // some drivers claim vsync and do not keep it, and the loop would spin.
 constexpr Micros kFastPresentMicros = kFrameMicros / 8;
@@ -147,14 +145,17 @@ void WindowLoop::pace_or_idle() {
   const bool busy = platform_.screens().moving() || frames_owed_ > 0;
   Micros wake_at = step_due_at(steps_ + 1);
   if (!busy) {
-    const Micros due = std::min(platform_.screens().next_due(), kIdleCheckMicros);
-    wake_at = std::max(wake_at, step_due_at(steps_ + steps_covering(due)));
+    // Nothing due at all: only an event, a script line or a held pad wakes the loop.
+    const Micros due = platform_.screens().next_due();
+    wake_at = due == kNever ? kNever : std::max(wake_at, step_due_at(steps_ + steps_covering(due)));
     if (resume_at_ > now) wake_at = std::min(wake_at, resume_at_);
     wake_at = std::min(wake_at, std::max(pads_.next_repeat(), now));
   }
-  planned_ = wake_at;
+  // Asleep with nothing due, the time slept is dropped like a stall's: its steps would
+  // change nothing, and running them all at the next event would only cost.
+  planned_ = wake_at == kNever ? now : wake_at;
   if (busy && vsync_ && !minimised_) return;  // present() has waited for the display
-  if (wake_at > now) window_.wait_for_event(wake_at - now);
+  if (wake_at > now) window_.wait_for_event(wake_at == kNever ? kNever : wake_at - now);
 }
 
 // One pass of the loop, drawn once:

@@ -66,7 +66,7 @@ class FakeWindow : public LoopWindow {
   }
   void wait_for_event(Micros timeout) override {
     ++waits;
-    Micros until = clock + timeout;
+    Micros until = timeout > kNever - clock ? kNever : clock + timeout;
     if (!input.empty()) until = std::min(until, std::max(clock, input.front().at));
     clock = until;
   }

@@ -225,6 +225,7 @@ class SdlWindowImpl final : public SdlWindow {
   bool take_real_size();
   /// Keeps the size the window has with its frame back, the one a restart returns to.
   void remember_size(PixelSize size);
+  void start_gamepads();
 
   MediaLibraries libraries_;
   WindowPtr window_;
@@ -296,16 +297,21 @@ void SdlWindowImpl::take(const SDL_Event& event, std::vector<InputEvent>& out) {
 
 // A pass of the loop starts by taking the input; its present ends it.
 void SdlWindowImpl::poll(std::vector<InputEvent>& out) {
-  // Not before: finding the pads would only delay the first frame. Once, and no frame's
-  // own work, so the probe starts after it.
-  if (!gamepads_.started() && backend_->presented()) gamepads_.start();
+  start_gamepads();
   backend_->probe().pass_started();
   if (waited_) take(*std::exchange(waited_, std::nullopt), out);
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) take(event, out);
 }
 
+// Not before the first frame: finding the pads would only delay it. Once, and before a
+// pass or a sleep, so it is no frame's own work and an idle window need not wake for it.
+void SdlWindowImpl::start_gamepads() {
+  if (!gamepads_.started() && backend_->presented()) gamepads_.start();
+}
+
 void SdlWindowImpl::wait_for_event(Micros timeout) {
+  start_gamepads();
   if (waited_ || timeout <= 0) return;
   // Rounded up: waking a little early would only spin on a timer that is not yet due.
   const Micros ms = timeout / 1000 + (timeout % 1000 != 0 ? 1 : 0);
