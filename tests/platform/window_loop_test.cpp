@@ -226,6 +226,22 @@ TEST(WindowLoop, TheFirstReleaseAfterAnIdleMomentStartsTheAnimationAtItsOwnStep)
   EXPECT_LT(scale, 1.35);
 }
 
+// On a still screen nothing is due: the loop sleeps until the next event, however far off,
+// and the time it slept is no game time to run through when it wakes.
+TEST(WindowLoop, WithNothingDueItSleepsUntilAnEventAndSkipsTheTimeSlept) {
+  Stage stage;
+  stage.platform.screens().register_screen("test/Still", [](Platform& p) {
+    auto screen = std::make_unique<Screen>("test/Still", p);
+    screen->add<Button>("Go", Vec2{200, 80});
+    return screen;
+  });
+  stage.platform.screens().open("test/Still");
+  stage.at(3600 * kMicrosPerSecond, InputEvent::Kind::Quit);
+  EXPECT_EQ(stage.loop.run(nullptr, nullptr), 0);
+  EXPECT_LE(stage.window.waits, 3);
+  EXPECT_LT(stage.platform.steps(), 10);
+}
+
 TEST(WindowLoop, PacesItselfAt60HzWhenVsyncWaitsForNothing) {
   Stage stage;
   stage.window.claims_vsync = true;
