@@ -220,6 +220,21 @@ TEST_F(LanguagesTest, UnshippedLanguageFallsBackToTheGameOwnTexts) {
   EXPECT_STREQ(platform::tr("Play"), "Play");
 }
 
+// Where letters join or combine, the game's own texts come out shaped: Arabic's and
+// Persian's joined, Devanagari's conjuncts formed, as their readers write them.
+TEST_F(LanguagesTest, JoiningAndCombiningScriptsComeOutShaped) {
+  for (const char* language : {"ar", "fa", "hi"}) {
+    const auto messages = test_support::read_catalogue(language);
+    const std::string tag = platform::sdl::language_tag(language);
+    for (const char* msgid : {"Play", "Options", "Main menu"}) {
+      const auto found = messages.find(msgid);
+      ASSERT_NE(found, messages.end()) << language << ": no " << msgid;
+      EXPECT_TRUE(glyphs_.shaped(found->second, tag))
+          << language << ": \"" << found->second << "\" is drawn a glyph a letter";
+    }
+  }
+}
+
 // Every character of every translation has a glyph of its own in the language's fonts,
 // after shaping; a missing one would draw as an empty box.
 TEST_F(LanguagesTest, FontsCoverEveryCatalogue) {
