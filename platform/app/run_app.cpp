@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -142,6 +143,19 @@ int run_headless(const Options& options, const AppConfig& config, const std::str
   return loop.run_script(*script, runner);
 }
 
+// The window has left the screen and all that must last is written; what is left is
+// freeing, which the end of the process does at once, where tearing SDL down waits on the
+// X server for each surface, window and connection. A build that looks for leaks frees
+// it all, as every other run does.
+void end_windowed_run(int status) {
+#if !defined(__SANITIZE_ADDRESS__)
+  std::fflush(nullptr);
+  std::_Exit(status);
+#else
+  (void)status;
+#endif
+}
+
 int run_windowed(const Options& options, const AppConfig& config, const std::string& first,
                  const fs::path& assets) {
   int script_fd = 0;
@@ -182,6 +196,7 @@ int run_windowed(const Options& options, const AppConfig& config, const std::str
     status = loop.run(&runner, &lines);
   }
   settings.flush({window->state(), platform.preferences()});
+  end_windowed_run(status);
   return status;
 }
 
