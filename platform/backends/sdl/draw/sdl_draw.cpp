@@ -472,36 +472,47 @@ std::size_t first_seen(const std::vector<SDL_Rect>& hiders, const SDL_Rect& targ
 
 }  // namespace
 
-void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
-                const SDL_Rect* clip) {
+FramePlan plan_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame,
+                     double scale) {
+  FramePlan plan;
+  plan.clear = frame.clear;
+  plan.commands = &frame.commands;
   const bool all_as_given =
       std::all_of(frame.commands.begin(), frame.commands.end(),
                   [scale](const auto& each) { return as_given(each, scale); });
-  std::vector<DrawCommand> scaled_commands;
   if (!all_as_given) {
-    scaled_commands.reserve(frame.commands.size());
+    plan.scaled.reserve(frame.commands.size());
     for (const DrawCommand& command : frame.commands)
-      scaled_commands.push_back(at_scale(command, scale));
+      plan.scaled.push_back(at_scale(command, scale));
+    plan.commands = &plan.scaled;
   }
-  const std::vector<DrawCommand>& commands = all_as_given ? frame.commands : scaled_commands;
+  // What each command hides of those before it: the clear and, where they are covered,
+  // parts of the commands themselves go undrawn. Under a board of cards, most of the
+  // backdrop and the mat would be painted only to be hidden.
+  plan.reach.reserve(plan.commands->size());
+  plan.hides.reserve(plan.commands->size());
+  for (const DrawCommand& command : *plan.commands) {
+    plan.reach.push_back(std::visit(
+        [&](const auto& each) { return footprint_of(renderer, caches, each); }, command));
+    plan.hides.push_back(
+        std::visit([&](const auto& each) { return opaque_part(renderer, caches, each); }, command));
+  }
+  return plan;
+}
+
+void draw_plan(SDL_Renderer* renderer, DrawCaches& caches, const FramePlan& plan,
+               const SDL_Rect* clip) {
+  const std::vector<DrawCommand>& commands = *plan.commands;
   SDL_Rect target{0, 0, 0, 0};
   if (clip != nullptr) {
     target = *clip;
   } else {
     SDL_GetRendererOutputSize(renderer, &target.w, &target.h);
   }
-  // What each command hides of those before it: the clear and, where they are covered,
-  // parts of the commands themselves go undrawn. Under a board of cards, most of the
-  // backdrop and the mat would be painted only to be hidden.
-  std::vector<SDL_Rect> hiders(commands.size());
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    hiders[i] = std::visit([&](const auto& each) { return opaque_part(renderer, caches, each); },
-                           commands[i]);
-  }
-  const std::size_t first = first_seen(hiders, target);
+  const std::size_t first = first_seen(plan.hides, target);
   if (clip != nullptr) SDL_RenderSetClipRect(renderer, clip);
   if (first == commands.size()) {
-    const Color& clear = frame.clear;
+    const Color& clear = plan.clear;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     // A clear ignores the clip rectangle by definition; a fill keeps to it.
@@ -515,7 +526,7 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
     const auto draw_it = [&] {
       std::visit([&](const auto& each) { draw(renderer, caches, each); }, commands[i]);
     };
-    const Footprint reach = footprint(renderer, caches, commands[i]);
+    const Footprint& reach = plan.reach[i];
     // A picture SDL stretches is sampled by its clip: it is drawn under the frame's own.
     if (reach.stretched) {
       draw_it();
@@ -524,7 +535,7 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
     SDL_Rect area{0, 0, 0, 0};
     if (!SDL_IntersectRect(&reach.rect, &target, &area)) continue;
     const std::vector<SDL_Rect> parts =
-        caches.skip_hidden ? seen_parts(area, hiders, i + 1) : std::vector<SDL_Rect>{area};
+        caches.skip_hidden ? seen_parts(area, plan.hides, i + 1) : std::vector<SDL_Rect>{area};
     if (parts.size() == 1 && SDL_RectEquals(&parts.front(), &area)) {
       draw_it();
       continue;
@@ -536,6 +547,11 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
     SDL_RenderSetClipRect(renderer, clip);
   }
   if (clip != nullptr) SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
+                const SDL_Rect* clip) {
+  draw_plan(renderer, caches, plan_frame(renderer, caches, frame, scale), clip);
 }
 
 Footprint footprint(SDL_Renderer* renderer, DrawCaches& caches, const DrawCommand& command,
