@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/backends/sdl/draw/pixel_reach.h"
+#include "platform/backends/sdl/draw/seen_parts.h"
 #include "platform/backends/sdl/draw/surface_blend.h"
 #include "platform/backends/sdl/draw/surface_stretch.h"
-#include "platform/backends/sdl/draw/uncovered_parts.h"
 
 namespace platform::sdl {
 namespace {
@@ -461,7 +461,7 @@ SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawText&) { return {0, 0
 // The last command that paints every pixel of `target` opaquely: the clear and all that
 // came before it would be painted over unseen. A full-window backdrop makes a whole redraw
 // skip its clear, which on a fresh window surface is also the first touch of every page.
-std::size_t first_seen(const std::vector<SDL_Rect>& hiders, const SDL_Rect& target) {
+std::size_t last_cover(const std::vector<SDL_Rect>& hiders, const SDL_Rect& target) {
   for (std::size_t i = hiders.size(); i-- > 0;) {
     SDL_Rect hidden{0, 0, 0, 0};
     if (SDL_IntersectRect(&hiders[i], &target, &hidden) && SDL_RectEquals(&hidden, &target))
@@ -509,7 +509,7 @@ void draw_plan(SDL_Renderer* renderer, DrawCaches& caches, const FramePlan& plan
   } else {
     SDL_GetRendererOutputSize(renderer, &target.w, &target.h);
   }
-  const std::size_t first = first_seen(plan.hides, target);
+  const std::size_t first = last_cover(plan.hides, target);
   if (clip != nullptr) SDL_RenderSetClipRect(renderer, clip);
   if (first == commands.size()) {
     const Color& clear = plan.clear;
