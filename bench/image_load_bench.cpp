@@ -13,7 +13,7 @@ using namespace platform;
 
 constexpr const char* kBackdrop = "sprites/backdrops/menu.jpg";
 
-void load_backdrop(benchmark::State& state, Color tint, sdl::DrawnSize drawn = {}) {
+void load_backdrop(benchmark::State& state, Color tint, sdl::DrawnSize drawn = {1280, 720}) {
   const sdl::MediaLibraries libraries;
   // The window's surface on a 24-bit display is RGB888.
   const sdl::SurfacePtr surface{
@@ -25,7 +25,8 @@ void load_backdrop(benchmark::State& state, Color tint, sdl::DrawnSize drawn = {
   }
   for (auto _ : state) {
     sdl::ImageCache cache(MEMORY_RUN_ASSET_DIR);
-    if (cache.get(renderer.get(), kBackdrop, tint, drawn) == nullptr) {
+    // As a software window draws it at a whole size: packed where it is kept at that size.
+    if (cache.get(renderer.get(), kBackdrop, tint, drawn, 0, true) == nullptr) {
       state.SkipWithError("the backdrop did not load");
       return;
     }

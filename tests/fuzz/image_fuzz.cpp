@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace platform::sdl;
   std::vector<unsigned char> pixels;
   std::string error;
-  const auto rows_for = [&](const ImageShape& shape) -> PixelRows {
+  const auto rows_for = [&](const ImageShape& shape, PixelLayout layout) -> PixelRows {
     if (shape.width <= 0 || shape.height <= 0 || shape.width > kMaxImageSide ||
         shape.height > kMaxImageSide) {
       std::abort();
@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       return {};
     }
     pixels.resize(count * 4);
-    return {pixels.data(), shape.width * 4};
+    return {pixels.data(), shape.width * bytes_per_pixel(layout)};
   };
-  // Both layouts and a tint, so every path that writes pixels is taken.
-  const PixelLayout layout = size % 2 == 0 ? PixelLayout::Native : PixelLayout::Rgba;
+  // Every layout and a tint, so every path that writes pixels is taken.
+  constexpr PixelLayout kLayouts[] = {PixelLayout::Native, PixelLayout::Rgba, PixelLayout::Packed};
+  const PixelLayout layout = kLayouts[size % 3];
   const bool decoded =
       decode_image(std::span(data, size), layout, {200, 100, 50, 255}, rows_for, error);
   if (!decoded && error.empty()) std::abort();

@@ -30,11 +30,25 @@ struct Target {
   sdl::DrawCaches caches;
 };
 
+// The colours of every pixel. An RGB888 pixel's fourth byte is padding, which the display
+// ignores and a copy from three-byte pixels leaves as it was.
 bool same_pixels(Target& a, Target& b) {
   SDL_RenderFlush(a.renderer.get());
   SDL_RenderFlush(b.renderer.get());
-  const auto bytes = static_cast<std::size_t>(a.surface->pitch) * a.surface->h;
-  return std::memcmp(a.surface->pixels, b.surface->pixels, bytes) == 0;
+  const SDL_PixelFormat& format = *a.surface->format;
+  const Uint32 colour = format.Rmask | format.Gmask | format.Bmask;
+  for (int y = 0; y < a.surface->h; ++y) {
+    const auto* row_a =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.surface->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * a.surface->pitch);
+    const auto* row_b =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.surface->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * b.surface->pitch);
+    for (int x = 0; x < a.surface->w; ++x) {
+      if (((row_a[x] ^ row_b[x]) & colour) != 0) return false;
+    }
+  }
+  return true;
 }
 
 struct RedrawCase {

@@ -261,6 +261,67 @@ TEST_F(SoftwareRaster, APngReadsBackExactlyAndIsDrawnPixelForPixel) {
   }
 }
 
+// Packed pixels are Native's colour bytes without the alpha byte, tinted alike; a picture
+// with alpha, or one shrunk after decoding, comes in Native instead.
+TEST_F(SoftwareRaster, PackedPixelsAreNativeWithoutTheirAlpha) {
+  const PixelImage clear{2, 1, {{255, 0, 0, 255}, {0, 255, 0, 128}}};
+  ASSERT_TRUE(write_png(clear, (root_ / "clear.png").string()));
+  // A PNG without an alpha channel, as an opaque picture is saved.
+  const SurfacePtr rgb{SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24)};
+  ASSERT_TRUE(rgb);
+  for (int i = 0; i < rgb->pitch * rgb->h; ++i) static_cast<Uint8*>(rgb->pixels)[i] = i * 17 % 256;
+  ASSERT_EQ(IMG_SavePNG(rgb.get(), (root_ / "opaque.png").string().c_str()), 0);
+  ASSERT_EQ(IMG_SaveJPG(halves(37, 21, {200, 100, 50, 255}, {30, 160, 220, 255}).get(),
+                        (root_ / "halves.jpg").string().c_str(), 90),
+            0);
+  struct Case {
+    const char* file;
+    Color tint;
+    DrawnSize drawn;
+    bool packs;
+  };
+  const Case cases[] = {
+      {"opaque.png", {255, 255, 255, 255}, {}, true},
+      {"opaque.png", {128, 255, 51, 255}, {}, true},
+      {"halves.jpg", {255, 255, 255, 255}, {}, true},
+      {"halves.jpg", {128, 255, 51, 255}, {}, true},
+      {"halves.jpg", {255, 255, 255, 255}, {5, 3, true}, true},  // in eighths, not shrunk
+      {"clear.png", {255, 255, 255, 255}, {}, false},
+      {"halves.jpg", {255, 255, 255, 255}, {4, 2}, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(std::string(each.file) + " at " + std::to_string(each.drawn.width));
+    std::vector<unsigned char> bytes;
+    std::string error;
+    ASSERT_TRUE(read_file((root_ / each.file).string(), bytes, error));
+    const auto decode = [&](PixelLayout asked, std::vector<unsigned char>& pixels) {
+      PixelLayout given = asked;
+      const auto rows_for = [&](const ImageShape& shape, PixelLayout layout) -> PixelRows {
+        given = layout;
+        const int pitch = shape.width * bytes_per_pixel(layout);
+        pixels.resize(static_cast<std::size_t>(pitch) * shape.height);
+        return {pixels.data(), pitch};
+      };
+      EXPECT_TRUE(decode_image(bytes, asked, each.tint, rows_for, error, each.drawn)) << error;
+      return given;
+    };
+    std::vector<unsigned char> packed;
+    std::vector<unsigned char> native;
+    ASSERT_EQ(decode(PixelLayout::Native, native), PixelLayout::Native);
+    const PixelLayout given = decode(PixelLayout::Packed, packed);
+    ASSERT_EQ(given, each.packs ? PixelLayout::Packed : PixelLayout::Native);
+    if (!each.packs) {
+      EXPECT_EQ(packed, native);
+      continue;
+    }
+    ASSERT_EQ(native.size() / 4, packed.size() / 3);
+    const int colour = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0 : 1;  // where Native's colours start
+    for (std::size_t i = 0; i < packed.size() / 3; ++i) {
+      for (int c = 0; c < 3; ++c) ASSERT_EQ(packed[i * 3 + c], native[i * 4 + colour + c]) << i;
+    }
+  }
+}
+
 // Damaged pictures, as a disk or a download leaves them, made from good ones.
 struct GoodFiles {
   std::string jpeg;
@@ -595,7 +656,7 @@ TEST_F(SoftwareRaster, ALargeJpegIsDecodedAtTheSizeDrawnAndAProgressiveOneIsBoun
     ASSERT_TRUE(read_file(file.string(), bytes, error));
     ImageShape asked;
     std::vector<std::uint32_t> pixels;
-    const auto rows_for = [&](const ImageShape& shape) -> PixelRows {
+    const auto rows_for = [&](const ImageShape& shape, PixelLayout) -> PixelRows {
       asked = shape;
       pixels.resize(static_cast<std::size_t>(shape.width) * shape.height);
       return {reinterpret_cast<unsigned char*>(pixels.data()), shape.width * 4};
@@ -638,9 +699,9 @@ TEST_F(SoftwareRaster, PicturesTogetherStayUnderTheCap) {
   ImageCache cache(root_);
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < count; ++i) {
-      SDL_Texture* texture = cache.get(renderer.get(), "cards/" + std::to_string(i) + ".png",
-                                       {255, 255, 255, 255}, {kSide, kSide});
-      ASSERT_NE(texture, nullptr) << i;
+      const Picture* picture = cache.get(renderer.get(), "cards/" + std::to_string(i) + ".png",
+                                         {255, 255, 255, 255}, {kSide, kSide});
+      ASSERT_NE(picture, nullptr) << i;
       EXPECT_LE(cache.held_bytes(), ImageCache::kMaxHeldBytes) << i;
     }
   }
@@ -659,19 +720,17 @@ bool write_jpeg_of(const fs::path& file, int width, int height, Color colour) {
 }
 
 // The texture is `width` x `height` and `colour` in its middle.
-void expect_held(SDL_Texture* texture, int width, int height, Color colour) {
-  ASSERT_NE(texture, nullptr);
-  int held_width = 0;
-  int held_height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &held_width, &held_height);
-  EXPECT_EQ(held_width, width);
-  EXPECT_EQ(held_height, height);
+void expect_held(const Picture* picture, int width, int height, Color colour) {
+  ASSERT_NE(picture, nullptr);
+  ASSERT_TRUE(picture->texture);
+  EXPECT_EQ(picture->width, width);
+  EXPECT_EQ(picture->height, height);
   void* pixels = nullptr;
   int pitch = 0;
-  ASSERT_EQ(SDL_LockTexture(texture, nullptr, &pixels, &pitch), 0);
-  const std::uint32_t middle =
-      static_cast<const std::uint32_t*>(pixels)[held_height / 2 * (pitch / 4) + held_width / 2];
-  SDL_UnlockTexture(texture);
+  ASSERT_EQ(SDL_LockTexture(picture->texture.get(), nullptr, &pixels, &pitch), 0);
+  const std::uint32_t middle = static_cast<const std::uint32_t*>(
+      pixels)[picture->height / 2 * (pitch / 4) + picture->width / 2];
+  SDL_UnlockTexture(picture->texture.get());
   EXPECT_TRUE(
       colour_near({static_cast<std::uint8_t>(middle >> 16), static_cast<std::uint8_t>(middle >> 8),
                    static_cast<std::uint8_t>(middle), 255},

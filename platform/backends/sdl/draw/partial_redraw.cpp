@@ -144,11 +144,8 @@ std::vector<SDL_Rect> PartialRedraw::draw(SDL_Renderer* renderer, DrawCaches& ca
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
   const SDL_Rect output{0, 0, width, height};
-  std::vector<Footprint> footprints;
-  footprints.reserve(frame.commands.size());
-  for (const DrawCommand& command : frame.commands) {
-    footprints.push_back(footprint(renderer, caches, command, scale));
-  }
+  FramePlan plan = plan_frame(renderer, caches, frame, scale);
+  const std::vector<Footprint>& footprints = plan.reach;
   const bool whole = !known_ || frame.clear != last_.clear || scale != last_scale_ ||
                      width != last_width_ || height != last_height_;
   std::vector<SDL_Rect> rects;
@@ -165,12 +162,11 @@ std::vector<SDL_Rect> PartialRedraw::draw(SDL_Renderer* renderer, DrawCaches& ca
     }
     rects = std::move(clipped);
   }
-  for (const SDL_Rect& each : rects)
-    draw_frame(renderer, caches, frame, scale, whole ? nullptr : &each);
+  for (const SDL_Rect& each : rects) draw_plan(renderer, caches, plan, whole ? nullptr : &each);
   if (!rects.empty()) ++rasterized_;
   known_ = true;
   last_ = frame;
-  last_footprints_ = std::move(footprints);
+  last_footprints_ = std::move(plan.reach);
   last_scale_ = scale;
   last_width_ = width;
   last_height_ = height;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/backends/sdl/draw/pixel_reach.h"
+#include "platform/backends/sdl/draw/seen_parts.h"
 #include "platform/backends/sdl/draw/surface_blend.h"
 #include "platform/backends/sdl/draw/surface_stretch.h"
-#include "platform/backends/sdl/draw/uncovered_parts.h"
 
 namespace platform::sdl {
 namespace {
@@ -149,12 +149,20 @@ void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawRect& command) {
             command.stroke);
 }
 
+bool is_whole(double value) { return value == std::floor(value); }
+
+// The picture a command draws: packed only where it is copied into a software target at
+// its own whole size.
+const Picture* picture_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
+  const Rect& r = command.rect;
+  const bool packable = caches.target != nullptr && is_whole(r.w) && is_whole(r.h);
+  return caches.images.get(renderer, command.path, command.tint, drawn_size(r),
+                           command.corner_share, packable);
+}
+
 // A picture without alpha (a JPEG backdrop or face) shown whole covers what lies beneath.
-bool paints_opaquely(SDL_Texture* texture, double alpha) {
-  Uint32 format = 0;
-  return texture != nullptr && alpha >= 1 &&
-         SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 &&
-         !SDL_ISPIXELFORMAT_ALPHA(format);
+bool paints_opaquely(const Picture* picture, double alpha) {
+  return picture != nullptr && alpha >= 1 && picture->opaque;
 }
 
 // A picture drawn larger than it is held, in both directions, one with alpha drawn larger in
@@ -162,61 +170,71 @@ bool paints_opaquely(SDL_Texture* texture, double alpha) {
 // (a card going), into the software target: our own sampling, which a clip does not change.
 // SDL's stretch of a translucent copy makes and frees a picture of the drawn size at every
 // draw. Anything else goes through SDL, as it always has.
-bool stretched_by_us(const DrawCaches& caches, SDL_Texture* texture, const Rect& rect,
+bool stretched_by_us(const DrawCaches& caches, const Picture* picture, const Rect& rect,
                      double alpha) {
-  Uint32 format = 0;
-  int width = 0;
-  int height = 0;
-  if (caches.target == nullptr || texture == nullptr ||
-      SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0) {
-    return false;
-  }
+  if (caches.target == nullptr || picture == nullptr || !picture->texture) return false;
+  const int width = picture->width;
+  const int height = picture->height;
   const bool resized = static_cast<int>(rect.w) != width || static_cast<int>(rect.h) != height;
   const bool grown = rect.w > width || rect.h > height;
-  return (rect.w > width && rect.h > height) || (SDL_ISPIXELFORMAT_ALPHA(format) && grown) ||
+  return (rect.w > width && rect.h > height) || (!picture->opaque && grown) ||
          (alpha < 1 && resized);
 }
 
-bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
-                      const DrawImage& command) {
-  PixelSource source;
-  Uint32 format = 0;
-  void* pixels = nullptr;
-  if (SDL_QueryTexture(texture, &format, nullptr, &source.width, &source.height) != 0 ||
-      SDL_LockTexture(texture, nullptr, &pixels, &source.pitch) != 0) {
-    return false;
-  }
-  source.pixels = pixels;
-  source.opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
-  SDL_Rect clip{0, 0, caches.target->w, caches.target->h};
+// The renderer's clip in the target's pixels, once what SDL was given is drawn: what goes
+// straight into the target comes after it and keeps to the same clip.
+SDL_Rect flushed_clip(SDL_Renderer* renderer, const SDL_Surface* target) {
+  SDL_Rect clip{0, 0, target->w, target->h};
   if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
   SDL_RenderFlush(renderer);
+  return clip;
+}
+
+bool stretch_directly(SDL_Renderer* renderer, DrawCaches& caches, const Picture& picture,
+                      const DrawImage& command) {
+  PixelSource source{nullptr, 0, picture.width, picture.height, picture.opaque};
+  void* pixels = nullptr;
+  if (SDL_LockTexture(picture.texture.get(), nullptr, &pixels, &source.pitch) != 0) return false;
+  source.pixels = pixels;
+  const SDL_Rect clip = flushed_clip(renderer, caches.target);
   const Rect& r = command.rect;
   const SDL_FRect place{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
                         static_cast<float>(r.h)};
   const bool drawn =
       stretch_into(source, caches.target, place, clip, scaled_alpha(255, command.alpha));
-  SDL_UnlockTexture(texture);
+  SDL_UnlockTexture(picture.texture.get());
   return drawn;
 }
 
-bool is_whole(double value) { return value == std::floor(value); }
+// Where SDL's software renderer would copy a texture of the same size: at the rect's corner
+// cut to whole pixels.
+void copy_packed(SDL_Renderer* renderer, DrawCaches& caches, const Picture& picture,
+                 const DrawImage& command) {
+  SDL_Surface* target = caches.target;
+  const SDL_Rect clip = flushed_clip(renderer, target);
+  SDL_Rect kept{0, 0, 0, 0};
+  SDL_GetClipRect(target, &kept);
+  SDL_SetClipRect(target, &clip);
+  SDL_Rect place{static_cast<int>(command.rect.x), static_cast<int>(command.rect.y), picture.width,
+                 picture.height};
+  const Uint8 alpha = scaled_alpha(255, command.alpha);
+  SDL_SetSurfaceAlphaMod(picture.packed.get(), alpha);
+  SDL_SetSurfaceBlendMode(picture.packed.get(),
+                          alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(picture.packed.get(), nullptr, target, &place);
+  SDL_SetClipRect(target, &kept);
+}
 
 // A picture opaque between rounded corners (a card's back or face), drawn whole at its own
 // size, blends only its corner rows; the band between them is a plain copy, as an opaque
 // picture's is. The parts meet exactly: each starts a whole number of rows down.
-bool copy_in_bands(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* texture,
-                   const DrawImage& command) {
+bool copy_in_bands(SDL_Renderer* renderer, const Picture& picture, const DrawImage& command) {
   const Rect& r = command.rect;
-  int width = 0;
-  int height = 0;
-  if (command.alpha < 1 || !is_whole(r.y) ||
-      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || r.w != width ||
-      r.h != height) {
-    return false;
-  }
-  const OpaqueRows rows =
-      caches.images.opaque_rows(command.path, command.tint, command.corner_share);
+  const int width = picture.width;
+  const int height = picture.height;
+  if (command.alpha < 1 || !is_whole(r.y) || r.w != width || r.h != height) return false;
+  SDL_Texture* texture = picture.texture.get();
+  const OpaqueRows rows = picture.opaque_rows;
   if (rows.to <= rows.from) return false;
   SDL_SetTextureAlphaMod(texture, 255);
   const auto part = [&](int from, int to, SDL_BlendMode mode) {
@@ -235,27 +253,30 @@ bool copy_in_bands(SDL_Renderer* renderer, DrawCaches& caches, SDL_Texture* text
 
 void draw(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   if (command.alpha <= 0) return;
-  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint,
-                                           drawn_size(command.rect), command.corner_share);
-  if (texture == nullptr) {
+  const Picture* picture = picture_of(renderer, caches, command);
+  if (picture == nullptr) {
     draw_placeholder(renderer, caches.target, command.rect, command.alpha);
     return;
   }
-  if (stretched_by_us(caches, texture, command.rect, command.alpha) &&
-      stretch_directly(renderer, caches, texture, command)) {
+  if (picture->packed) {
+    copy_packed(renderer, caches, *picture, command);
     return;
   }
-  if (!paints_opaquely(texture, command.alpha) &&
-      copy_in_bands(renderer, caches, texture, command)) {
+  if (stretched_by_us(caches, picture, command.rect, command.alpha) &&
+      stretch_directly(renderer, caches, *picture, command)) {
     return;
   }
+  if (!paints_opaquely(picture, command.alpha) && copy_in_bands(renderer, *picture, command)) {
+    return;
+  }
+  SDL_Texture* texture = picture->texture.get();
   const SDL_FRect target{static_cast<float>(command.rect.x), static_cast<float>(command.rect.y),
                          static_cast<float>(command.rect.w), static_cast<float>(command.rect.h)};
   SDL_SetTextureAlphaMod(texture, scaled_alpha(255, command.alpha));
   // An opaque picture is a plain copy: blending it would cost the software renderer a read
   // of every pixel beneath for nothing.
   SDL_SetTextureBlendMode(
-      texture, paints_opaquely(texture, command.alpha) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      texture, paints_opaquely(picture, command.alpha) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer, texture, nullptr, &target);
 }
 
@@ -368,15 +389,12 @@ Footprint footprint_of(SDL_Renderer* renderer, DrawCaches& caches, const DrawIma
   const int right = static_cast<int>(std::ceil(r.x + r.w)) + 1;
   const int bottom = static_cast<int>(std::ceil(r.y + r.h)) + 1;
   Footprint result{{left, top, std::max(0, right - left), std::max(0, bottom - top)}};
-  SDL_Texture* texture = caches.images.get(renderer, command.path, command.tint,
-                                           drawn_size(command.rect), command.corner_share);
-  int width = 0;
-  int height = 0;
-  if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
-    return result;  // the placeholder: rects and lines, clipped exactly
-  }
-  result.stretched = (width != static_cast<int>(r.w) || height != static_cast<int>(r.h)) &&
-                     !stretched_by_us(caches, texture, r, command.alpha);
+  const Picture* picture = picture_of(renderer, caches, command);
+  // Without one, the placeholder: rects and lines, clipped exactly.
+  if (picture == nullptr || picture->packed) return result;
+  result.stretched =
+      (picture->width != static_cast<int>(r.w) || picture->height != static_cast<int>(r.h)) &&
+      !stretched_by_us(caches, picture, r, command.alpha);
   return result;
 }
 
@@ -402,24 +420,19 @@ SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawRect& command) {
 
 SDL_Rect opaque_part(SDL_Renderer* renderer, DrawCaches& caches, const DrawImage& command) {
   const Rect& r = command.rect;
-  SDL_Texture* texture = command.alpha >= 1
-                             ? caches.images.get(renderer, command.path, command.tint,
-                                                 drawn_size(r), command.corner_share)
-                             : nullptr;
-  int width = 0;
-  int height = 0;
-  if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
-    return {0, 0, 0, 0};
+  const Picture* picture = command.alpha >= 1 ? picture_of(renderer, caches, command) : nullptr;
+  if (picture == nullptr) return {0, 0, 0, 0};
+  const int width = picture->width;
+  const int height = picture->height;
   // An opaque picture with whole-pixel edges covers exactly its rect, at any size: the
   // software renderer cuts fractional edges off, so only whole ones are sure.
-  if (paints_opaquely(texture, command.alpha) && is_whole(r.x) && is_whole(r.y) && is_whole(r.w) &&
+  if (paints_opaquely(picture, command.alpha) && is_whole(r.x) && is_whole(r.y) && is_whole(r.w) &&
       is_whole(r.h)) {
     return pixel_rect(r);
   }
-  const OpaqueRows rows =
-      caches.images.opaque_rows(command.path, command.tint, command.corner_share);
+  const OpaqueRows rows = picture->opaque_rows;
   if (rows.to <= rows.from) return {0, 0, 0, 0};
-  if (stretched_by_us(caches, texture, r, command.alpha)) {
+  if (stretched_by_us(caches, picture, r, command.alpha)) {
     // A target row is opaque when both source rows it mixes are; a row of margin on each
     // side covers the rounding of where its samples fall.
     const SDL_Rect covered = covered_pixels({static_cast<float>(r.x), static_cast<float>(r.y),
@@ -448,7 +461,7 @@ SDL_Rect opaque_part(SDL_Renderer*, DrawCaches&, const DrawText&) { return {0, 0
 // The last command that paints every pixel of `target` opaquely: the clear and all that
 // came before it would be painted over unseen. A full-window backdrop makes a whole redraw
 // skip its clear, which on a fresh window surface is also the first touch of every page.
-std::size_t first_seen(const std::vector<SDL_Rect>& hiders, const SDL_Rect& target) {
+std::size_t last_cover(const std::vector<SDL_Rect>& hiders, const SDL_Rect& target) {
   for (std::size_t i = hiders.size(); i-- > 0;) {
     SDL_Rect hidden{0, 0, 0, 0};
     if (SDL_IntersectRect(&hiders[i], &target, &hidden) && SDL_RectEquals(&hidden, &target))
@@ -459,36 +472,47 @@ std::size_t first_seen(const std::vector<SDL_Rect>& hiders, const SDL_Rect& targ
 
 }  // namespace
 
-void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
-                const SDL_Rect* clip) {
+FramePlan plan_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame,
+                     double scale) {
+  FramePlan plan;
+  plan.clear = frame.clear;
+  plan.commands = &frame.commands;
   const bool all_as_given =
       std::all_of(frame.commands.begin(), frame.commands.end(),
                   [scale](const auto& each) { return as_given(each, scale); });
-  std::vector<DrawCommand> scaled_commands;
   if (!all_as_given) {
-    scaled_commands.reserve(frame.commands.size());
+    plan.scaled.reserve(frame.commands.size());
     for (const DrawCommand& command : frame.commands)
-      scaled_commands.push_back(at_scale(command, scale));
+      plan.scaled.push_back(at_scale(command, scale));
+    plan.commands = &plan.scaled;
   }
-  const std::vector<DrawCommand>& commands = all_as_given ? frame.commands : scaled_commands;
+  // What each command hides of those before it: the clear and, where they are covered,
+  // parts of the commands themselves go undrawn. Under a board of cards, most of the
+  // backdrop and the mat would be painted only to be hidden.
+  plan.reach.reserve(plan.commands->size());
+  plan.hides.reserve(plan.commands->size());
+  for (const DrawCommand& command : *plan.commands) {
+    plan.reach.push_back(std::visit(
+        [&](const auto& each) { return footprint_of(renderer, caches, each); }, command));
+    plan.hides.push_back(
+        std::visit([&](const auto& each) { return opaque_part(renderer, caches, each); }, command));
+  }
+  return plan;
+}
+
+void draw_plan(SDL_Renderer* renderer, DrawCaches& caches, const FramePlan& plan,
+               const SDL_Rect* clip) {
+  const std::vector<DrawCommand>& commands = *plan.commands;
   SDL_Rect target{0, 0, 0, 0};
   if (clip != nullptr) {
     target = *clip;
   } else {
     SDL_GetRendererOutputSize(renderer, &target.w, &target.h);
   }
-  // What each command hides of those before it: the clear and, where they are covered,
-  // parts of the commands themselves go undrawn. Under a board of cards, most of the
-  // backdrop and the mat would be painted only to be hidden.
-  std::vector<SDL_Rect> hiders(commands.size());
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    hiders[i] = std::visit([&](const auto& each) { return opaque_part(renderer, caches, each); },
-                           commands[i]);
-  }
-  const std::size_t first = first_seen(hiders, target);
+  const std::size_t first = last_cover(plan.hides, target);
   if (clip != nullptr) SDL_RenderSetClipRect(renderer, clip);
   if (first == commands.size()) {
-    const Color& clear = frame.clear;
+    const Color& clear = plan.clear;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     // A clear ignores the clip rectangle by definition; a fill keeps to it.
@@ -502,7 +526,7 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
     const auto draw_it = [&] {
       std::visit([&](const auto& each) { draw(renderer, caches, each); }, commands[i]);
     };
-    const Footprint reach = footprint(renderer, caches, commands[i]);
+    const Footprint& reach = plan.reach[i];
     // A picture SDL stretches is sampled by its clip: it is drawn under the frame's own.
     if (reach.stretched) {
       draw_it();
@@ -511,7 +535,7 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
     SDL_Rect area{0, 0, 0, 0};
     if (!SDL_IntersectRect(&reach.rect, &target, &area)) continue;
     const std::vector<SDL_Rect> parts =
-        caches.skip_hidden ? seen_parts(area, hiders, i + 1) : std::vector<SDL_Rect>{area};
+        caches.skip_hidden ? seen_parts(area, plan.hides, i + 1) : std::vector<SDL_Rect>{area};
     if (parts.size() == 1 && SDL_RectEquals(&parts.front(), &area)) {
       draw_it();
       continue;
@@ -523,6 +547,11 @@ void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& fram
     SDL_RenderSetClipRect(renderer, clip);
   }
   if (clip != nullptr) SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void draw_frame(SDL_Renderer* renderer, DrawCaches& caches, const DrawList& frame, double scale,
+                const SDL_Rect* clip) {
+  draw_plan(renderer, caches, plan_frame(renderer, caches, frame, scale), clip);
 }
 
 Footprint footprint(SDL_Renderer* renderer, DrawCaches& caches, const DrawCommand& command,

@@ -36,6 +36,10 @@ bool covers(const ImageShape& file, DrawnSize drawn) {
 // have none.
 constexpr int kCopyScales[] = {2, 3};
 
+// Packed pixels as SDL names them: the colour bytes of its RGB888 words, in memory order.
+constexpr Uint32 kPackedFormat =
+    SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_BGR24 : SDL_PIXELFORMAT_RGB24;
+
 std::string copy_path(const std::string& path, int scale) {
   const std::size_t slash = path.find_last_of('/');
   const std::size_t dot = path.find_last_of('.');
@@ -67,11 +71,6 @@ void tell_failed(const std::string& file, const std::string& why) {
 
 }  // namespace
 
-OpaqueRows ImageCache::opaque_rows(const std::string& path, Color tint, double corner_share) const {
-  const auto found = textures_.find(key_of(path, tint, corner_share));
-  return found == textures_.end() ? OpaqueRows{} : found->second.opaque;
-}
-
 bool ImageCache::preload(const std::string& path) {
   if (failed_.contains(path)) return false;
   std::vector<unsigned char> bytes;
@@ -84,38 +83,42 @@ bool ImageCache::preload(const std::string& path) {
   return false;
 }
 
-SDL_Texture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Color tint,
-                             DrawnSize drawn, double corner_share) {
+const Picture* ImageCache::get(SDL_Renderer* renderer, const std::string& path, Color tint,
+                               DrawnSize drawn, double corner_share, bool packable) {
   const std::string key = key_of(path, tint, corner_share);
   ++draws_;
   if (const auto found = textures_.find(key); found != textures_.end()) {
     Entry& entry = found->second;
+    const Picture& held = entry.picture;
     entry.drawn_at = draws_;
-    const bool grown = !entry.whole && (wants_more(entry.width, drawn.width) ||
-                                        wants_more(entry.height, drawn.height));
+    const bool grown = !entry.whole && (wants_more(held.width, drawn.width) ||
+                                        wants_more(held.height, drawn.height));
     const bool shrunk = entry.resizes_seen != resizes_ && drawn.width > 0 && drawn.height > 0 &&
-                        wants_more(drawn.width, entry.width) &&
-                        wants_more(drawn.height, entry.height);
+                        wants_more(drawn.width, held.width) &&
+                        wants_more(drawn.height, held.height);
+    // Packed pixels are copied at their own size only.
+    const bool unpacked =
+        held.packed && (!packable || drawn.width != held.width || drawn.height != held.height);
     entry.resizes_seen = resizes_;
     // Made anew from the file; should that fail, the one held still serves, and the file is
     // not read again at every draw.
-    if ((grown || shrunk) && !failed_.contains(path)) {
+    if ((grown || shrunk || unpacked) && !failed_.contains(path)) {
       Entry remade;
-      if (load(renderer, path, key, tint, drawn, corner_share, remade)) {
+      if (load(renderer, path, key, tint, drawn, corner_share, packable, remade)) {
         held_bytes_ -= entry.bytes;
         entry = std::move(remade);
         entry.drawn_at = draws_;
         entry.resizes_seen = resizes_;
       }
     }
-    return entry.texture.get();
+    return &entry.picture;
   }
   if (failed_.contains(path)) return nullptr;
   Entry entry;
-  if (!load(renderer, path, key, tint, drawn, corner_share, entry)) return nullptr;
+  if (!load(renderer, path, key, tint, drawn, corner_share, packable, entry)) return nullptr;
   entry.drawn_at = draws_;
   entry.resizes_seen = resizes_;
-  return textures_.emplace(key, std::move(entry)).first->second.texture.get();
+  return &textures_.emplace(key, std::move(entry)).first->second.picture;
 }
 
 void ImageCache::drop_textures() {
@@ -163,7 +166,8 @@ void ImageCache::fail(const std::string& path, const std::string& why) {
 }
 
 bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std::string& key,
-                      Color tint, DrawnSize drawn, double corner_share, Entry& entry) {
+                      Color tint, DrawnSize drawn, double corner_share, bool packable,
+                      Entry& entry) {
   std::string error;
   std::vector<unsigned char> bytes;
   ImageShape own;
@@ -185,9 +189,11 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
       DrawnSize in_eighths = drawn;
       in_eighths.in_eighths = true;
       if (read_file((asset_root_ / sources[pick].path).string(), copy, error) &&
-          decode_into(renderer, copy, key, tint, in_eighths, corner_share, entry, error)) {
-        entry.whole = pick + 1 == sources.size() && entry.width == sources[pick].shape.width &&
-                      entry.height == sources[pick].shape.height;
+          decode_into(renderer, copy, key, tint, in_eighths, corner_share, packable, entry,
+                      error)) {
+        entry.whole = pick + 1 == sources.size() &&
+                      entry.picture.width == sources[pick].shape.width &&
+                      entry.picture.height == sources[pick].shape.height;
         return true;
       }
       tell_failed(sources[pick].path, error);
@@ -195,63 +201,93 @@ bool ImageCache::load(SDL_Renderer* renderer, const std::string& path, const std
     }
     largest = true;
   }
-  if (!decode_into(renderer, bytes, key, tint, drawn, corner_share, entry, error)) {
+  if (!decode_into(renderer, bytes, key, tint, drawn, corner_share, packable, entry, error)) {
     fail(path, error);
     return false;
   }
-  entry.whole = largest && entry.width == own.width && entry.height == own.height;
+  entry.whole = largest && entry.picture.width == own.width && entry.picture.height == own.height;
   return true;
+}
+
+// Room for a picture of `shape` in `layout`, in `entry`: a texture, locked, or packed
+// pixels. Empty rows, `error` set, when there is none. Corners to be cut need alpha.
+PixelRows ImageCache::hold(SDL_Renderer* renderer, const std::string& key, const ImageShape& shape,
+                           PixelLayout layout, bool rounded, Entry& entry, std::string& error) {
+  const std::size_t bytes =
+      static_cast<std::size_t>(bytes_per_pixel(layout)) * shape.width * shape.height;
+  if (!make_room(bytes, key)) {
+    error = "all pictures together would pass " + std::to_string(kMaxHeldBytes >> 20) + " MiB";
+    return {};
+  }
+  Picture& picture = entry.picture;
+  const bool opaque = shape.opaque && !rounded;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (layout == PixelLayout::Packed) {
+    picture.packed.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, shape.width, shape.height, 24, kPackedFormat));
+    if (picture.packed) {
+      pixels = picture.packed->pixels;
+      pitch = picture.packed->pitch;
+    }
+  } else {
+    picture.texture.reset(
+        SDL_CreateTexture(renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                          SDL_TEXTUREACCESS_STREAMING, shape.width, shape.height));
+    if (picture.texture && SDL_LockTexture(picture.texture.get(), nullptr, &pixels, &pitch) != 0)
+      pixels = nullptr;
+  }
+  if (pixels == nullptr) {
+    error = SDL_GetError();
+    picture = {};
+    return {};
+  }
+  picture.width = shape.width;
+  picture.height = shape.height;
+  picture.opaque = opaque;
+  entry.bytes = bytes;
+  return {static_cast<unsigned char*>(pixels), pitch};
 }
 
 // Decoded straight into the texture's own pixels, in the four bytes the window's surface
 // holds (RGB888 on a 24-bit display) and tinted on the way: one copy of the picture ever,
 // and drawing it is then a plain copy. An opaque picture gets a format without alpha, so it
-// is drawn without blending, unless its corners are to be cut.
+// is drawn without blending, unless its corners are to be cut. One that is also `packable`
+// and kept at exactly the size it is drawn comes in three bytes a pixel instead.
 bool ImageCache::decode_into(SDL_Renderer* renderer, const std::vector<unsigned char>& bytes,
                              const std::string& key, Color tint, DrawnSize drawn,
-                             double corner_share, Entry& entry, std::string& error) {
+                             double corner_share, bool packable, Entry& entry, std::string& error) {
+  const bool rounded = corner_share > 0;
+  ImageShape file;
+  if (!read_shape(bytes, file, error)) return false;
+  // Packed only where it is kept at the size it is drawn: it is never stretched.
+  const ImageShape kept = kept_shape(file, drawn);
+  const bool at_size = kept.width == drawn.width && kept.height == drawn.height;
+  const PixelLayout layout =
+      packable && file.opaque && !rounded && at_size ? PixelLayout::Packed : PixelLayout::Native;
   PixelRows rows{};
-  const auto into_texture = [&](const ImageShape& shape) -> PixelRows {
-    const std::size_t size = 4 * static_cast<std::size_t>(shape.width) * shape.height;
-    if (!make_room(size, key)) {
-      error = "all pictures together would pass " + std::to_string(kMaxHeldBytes >> 20) + " MiB";
-      return {};
-    }
-    entry.texture.reset(SDL_CreateTexture(
-        renderer,
-        shape.opaque && corner_share <= 0 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-        SDL_TEXTUREACCESS_STREAMING, shape.width, shape.height));
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!entry.texture || SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) != 0) {
-      error = SDL_GetError();
-      entry.texture.reset();
-      return {};
-    }
-    entry.width = shape.width;
-    entry.height = shape.height;
-    entry.bytes = size;
-    rows = {static_cast<unsigned char*>(pixels), pitch};
+  const auto into_picture = [&](const ImageShape& shape, PixelLayout given) {
+    rows = hold(renderer, key, shape, given, rounded, entry, error);
     return rows;
   };
-  const bool decoded = decode_image(bytes, PixelLayout::Native, tint, into_texture, error, drawn);
+  const bool decoded = decode_image(bytes, layout, tint, into_picture, error, drawn);
+  Picture& picture = entry.picture;
   if (decoded) {
-    if (corner_share > 0)
-      round_corners(rows, entry.width, entry.height, corner_share * entry.width);
-    Uint32 format = 0;
-    SDL_QueryTexture(entry.texture.get(), &format, nullptr, nullptr, nullptr);
-    entry.opaque = SDL_ISPIXELFORMAT_ALPHA(format) ? opaque_band(entry.width, entry.height, rows)
-                                                   : OpaqueRows{0, entry.height};
+    if (rounded) round_corners(rows, picture.width, picture.height, corner_share * picture.width);
+    picture.opaque_rows = picture.opaque ? OpaqueRows{0, picture.height}
+                                         : opaque_band(picture.width, picture.height, rows);
   }
-  if (entry.texture) SDL_UnlockTexture(entry.texture.get());
+  if (picture.texture) SDL_UnlockTexture(picture.texture.get());
   if (!decoded) {
     entry = {};
     return false;
   }
   held_bytes_ += entry.bytes;
-  // Cards are drawn smaller and larger than their files; nearest sampling would shimmer.
-  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  if (picture.texture) {
+    // Cards are drawn smaller and larger than their files; nearest sampling would shimmer.
+    SDL_SetTextureScaleMode(picture.texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(picture.texture.get(), SDL_BLENDMODE_BLEND);
+  }
   return true;
 }
 

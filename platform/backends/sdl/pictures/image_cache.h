@@ -34,6 +34,19 @@ struct OpaqueRows {
   int to = 0;
 };
 
+/// A decoded picture: a texture, or, where drawn into a software target at exactly its
+/// size, packed pixels (three bytes each, PixelLayout::Packed) that are copied straight in.
+/// SDL's software renderer takes no three-byte texture: it would keep a four-byte copy
+/// beside the three, where the backdrop alone is 3.5 MiB at 1280x720.
+struct Picture {
+  TexturePtr texture;
+  SurfacePtr packed;
+  int width = 0;
+  int height = 0;
+  bool opaque = false;  // no alpha at all
+  OpaqueRows opaque_rows;
+};
+
 class ImageCache {
  public:
   static constexpr std::size_t kMaxHeldBytes = std::size_t{64} << 20;
@@ -43,13 +56,12 @@ class ImageCache {
   /// Reads the file's header now, so a missing or damaged picture is told at once; the
   /// pixels wait for the first draw. False when it cannot be a picture we decode.
   bool preload(const std::string& path);
-  /// The texture for `path`, its colours multiplied by `tint` (white: the plain picture),
+  /// The picture for `path`, its colours multiplied by `tint` (white: the plain picture),
   /// to be drawn over `drawn` pixels (zero: its own size), its corners cut round by
-  /// `corner_share` of its width (zero: square); nullptr when it failed.
-  SDL_Texture* get(SDL_Renderer* renderer, const std::string& path, Color tint,
-                   DrawnSize drawn = {}, double corner_share = 0);
-  /// The opaque rows of the texture get() last gave for these; none when none.
-  OpaqueRows opaque_rows(const std::string& path, Color tint, double corner_share = 0) const;
+  /// `corner_share` of its width (zero: square); nullptr when it failed. With `packable`,
+  /// an opaque square picture drawn at exactly the size it is kept may come packed.
+  const Picture* get(SDL_Renderer* renderer, const std::string& path, Color tint,
+                     DrawnSize drawn = {}, double corner_share = 0, bool packable = false);
   /// The window changed size: a picture then drawn well smaller than it is held, in both
   /// directions, is made again for its new size at that draw. Only then: a card that
   /// shrinks as it goes keeps its picture.
@@ -63,23 +75,22 @@ class ImageCache {
 
  private:
   struct Entry {
-    TexturePtr texture;
-    int width = 0;
-    int height = 0;
+    Picture picture;
     bool whole = false;  // at its largest file's size: there is no more detail to decode
     std::uint64_t drawn_at = 0;
     std::size_t bytes = 0;
-    OpaqueRows opaque;
     std::uint64_t resizes_seen = 0;  // the view_resized() calls before its last draw
   };
 
   /// Decodes `path` for `drawn` into `entry`; false, and one line, when it cannot.
   bool load(SDL_Renderer* renderer, const std::string& path, const std::string& key, Color tint,
-            DrawnSize drawn, double corner_share, Entry& entry);
-  /// Decodes one file's `bytes` into a new texture in `entry`; false with `error` set.
+            DrawnSize drawn, double corner_share, bool packable, Entry& entry);
+  /// Decodes one file's `bytes` into a new picture in `entry`; false with `error` set.
   bool decode_into(SDL_Renderer* renderer, const std::vector<unsigned char>& bytes,
                    const std::string& key, Color tint, DrawnSize drawn, double corner_share,
-                   Entry& entry, std::string& error);
+                   bool packable, Entry& entry, std::string& error);
+  PixelRows hold(SDL_Renderer* renderer, const std::string& key, const ImageShape& shape,
+                 PixelLayout layout, bool rounded, Entry& entry, std::string& error);
   /// A file of a picture: the picture's own, or a larger copy of it.
   struct Source {
     std::string path;

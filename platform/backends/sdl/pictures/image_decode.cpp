@@ -92,9 +92,22 @@ void tint_pixels(const unsigned char* from, unsigned char* to, int width, const 
   }
 }
 
+// Packed keeps Native's colour bytes in their order: b, g, r here, r, g, b big-endian.
+void tint_packed(const unsigned char* from, unsigned char* to, int width, const Tint& tint) {
+  const std::uint8_t* first = kLittleEndian ? tint.blue.data() : tint.red.data();
+  const std::uint8_t* last = kLittleEndian ? tint.red.data() : tint.blue.data();
+  for (int x = 0; x < width; ++x, from += 3, to += 3) {
+    to[0] = first[from[0]];
+    to[1] = tint.green[from[1]];
+    to[2] = last[from[2]];
+  }
+}
+
 void tint_row(const unsigned char* from, unsigned char* to, int width, const Tint& tint) {
   // Native is 0xAARRGGBB whatever the byte order; Rgba is the bytes r, g, b, a.
-  if (tint.layout == PixelLayout::Native) {
+  if (tint.layout == PixelLayout::Packed) {
+    tint_packed(from, to, width, tint);
+  } else if (tint.layout == PixelLayout::Native) {
     tint_pixels<16, 8, 0>(from, to, width, tint);
   } else {
     tint_pixels<shift_of(0), shift_of(1), shift_of(2)>(from, to, width, tint);
@@ -204,6 +217,7 @@ void jpeg_progress(j_common_ptr info) {
 
 J_COLOR_SPACE jpeg_space(PixelLayout layout) {
   if (layout == PixelLayout::Rgba) return JCS_EXT_RGBA;
+  if (layout == PixelLayout::Packed) return kLittleEndian ? JCS_EXT_BGR : JCS_EXT_RGB;
   return kLittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 }
 
@@ -239,36 +253,37 @@ unsigned eighths_for(const jpeg_decompress_struct& info, const ImageShape& kept)
 
 // Runs under decode_jpeg's jump: nothing here may own what a jump out would leak; the
 // shrinker, when one is needed, belongs to decode_jpeg.
-bool read_jpeg(jpeg_decompress_struct& info, std::span<const unsigned char> bytes,
-               PixelLayout layout, const Tint& tint, const RowsFor& rows_for, DrawnSize drawn,
-               std::optional<RowShrinker>& shrinker, std::string& error) {
+bool read_jpeg(jpeg_decompress_struct& info, std::span<const unsigned char> bytes, Tint& tint,
+               const RowsFor& rows_for, DrawnSize drawn, std::optional<RowShrinker>& shrinker,
+               std::string& error) {
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   if (!fits(info.image_width, info.image_height, error)) return false;
   if (!decodable(info, error)) return false;
   ImageShape kept = kept_shape(
       {static_cast<int>(info.image_width), static_cast<int>(info.image_height), true}, drawn);
-  info.out_color_space = jpeg_space(layout);
   // The decoder's own scaling drops the detail a smaller copy would average away anyway.
   const bool in_eighths = drawn.in_eighths && drawn.width > 0 && drawn.height > 0;
   info.scale_num =
       eighths_for(info, in_eighths ? ImageShape{drawn.width, drawn.height, true} : kept);
   info.scale_denom = 8;
+  jpeg_calc_output_dimensions(&info);
   if (in_eighths) {
-    jpeg_calc_output_dimensions(&info);
     kept.width = static_cast<int>(info.output_width);
     kept.height = static_cast<int>(info.output_height);
   }
+  const bool shrinks = static_cast<int>(info.output_width) != kept.width ||
+                       static_cast<int>(info.output_height) != kept.height;
+  if (shrinks && tint.layout == PixelLayout::Packed) tint.layout = PixelLayout::Native;
+  info.out_color_space = jpeg_space(tint.layout);
   // The fast DCT and plain upsampling were measured: each saves under 0.2 ms of a 1280x720
   // backdrop's ~3 ms and moves card edges by up to 20 levels; the exact defaults stay.
   jpeg_start_decompress(&info);
-  const PixelRows rows = rows_for(kept);
+  const PixelRows rows = rows_for(kept, tint.layout);
   if (rows.first == nullptr) return false;
   const int width = static_cast<int>(info.output_width);
   const int height = static_cast<int>(info.output_height);
-  if (width != kept.width || height != kept.height) {
-    shrinker.emplace(width, height, rows, kept.width, kept.height, tint);
-  }
+  if (shrinks) shrinker.emplace(width, height, rows, kept.width, kept.height, tint);
   // A tinted or shrunk picture is decoded a row at a time into a row of libjpeg's own
   // (freed with it), then tinted or summed into the texture. Misaligned on purpose: to an
   // aligned row libjpeg writes past the cache, and the tint would then read every pixel
@@ -294,8 +309,8 @@ bool read_jpeg(jpeg_decompress_struct& info, std::span<const unsigned char> byte
   return true;
 }
 
-bool decode_jpeg(std::span<const unsigned char> bytes, PixelLayout layout, const Tint& tint,
-                 const RowsFor& rows_for, DrawnSize drawn, std::string& error) {
+bool decode_jpeg(std::span<const unsigned char> bytes, Tint tint, const RowsFor& rows_for,
+                 DrawnSize drawn, std::string& error) {
   jpeg_decompress_struct info{};
   JpegFailure failure{};
   jpeg_progress_mgr progress{};
@@ -308,7 +323,7 @@ bool decode_jpeg(std::span<const unsigned char> bytes, PixelLayout layout, const
   if (setjmp(failure.jump) == 0) {
     jpeg_create_decompress(&info);
     info.progress = &progress;
-    decoded = read_jpeg(info, bytes, layout, tint, rows_for, drawn, shrinker, error);
+    decoded = read_jpeg(info, bytes, tint, rows_for, drawn, shrinker, error);
   } else {
     error = failure.message;
   }
@@ -342,8 +357,8 @@ bool jpeg_shape(std::span<const unsigned char> bytes, ImageShape& shape, std::st
 // libpng's simplified reader keeps its own errors and warnings in the image, never on stderr.
 // It decodes whole pictures only: one to be kept smaller is decoded whole, within
 // kMaxDecodeBytes, then shrunk.
-bool decode_png(std::span<const unsigned char> bytes, PixelLayout layout, const Tint& tint,
-                const RowsFor& rows_for, DrawnSize drawn, std::string& error) {
+bool decode_png(std::span<const unsigned char> bytes, Tint tint, const RowsFor& rows_for,
+                DrawnSize drawn, std::string& error) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
@@ -355,22 +370,25 @@ bool decode_png(std::span<const unsigned char> bytes, PixelLayout layout, const 
     png_image_free(&image);
     return false;
   }
-  if (layout == PixelLayout::Rgba) {
-    image.format = PNG_FORMAT_RGBA;
-  } else {
-    image.format = kLittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-  }
   const int width = static_cast<int>(image.width);
   const int height = static_cast<int>(image.height);
   const ImageShape kept = kept_shape({width, height, opaque}, drawn);
   const bool shrunk = kept.width != width || kept.height != height;
+  if (tint.layout == PixelLayout::Packed && (!opaque || shrunk)) tint.layout = PixelLayout::Native;
+  if (tint.layout == PixelLayout::Rgba) {
+    image.format = PNG_FORMAT_RGBA;
+  } else if (tint.layout == PixelLayout::Packed) {
+    image.format = kLittleEndian ? PNG_FORMAT_BGR : PNG_FORMAT_RGB;
+  } else {
+    image.format = kLittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  }
   if (shrunk && 4LL * width * height > kMaxDecodeBytes) {
     error = "picture too large to decode (" + std::to_string(width) + "x" + std::to_string(height) +
             ")";
     png_image_free(&image);
     return false;
   }
-  const PixelRows rows = rows_for(kept);
+  const PixelRows rows = rows_for(kept, tint.layout);
   if (rows.first == nullptr) {
     png_image_free(&image);
     return false;
@@ -469,10 +487,8 @@ bool decode_image(std::span<const unsigned char> bytes, PixelLayout layout, Colo
     return false;
   }
   const Tint tables = tint_for(layout, tint);
-  if (starts_with(bytes, kJpegMagic))
-    return decode_jpeg(bytes, layout, tables, rows_for, drawn, error);
-  if (starts_with(bytes, kPngMagic))
-    return decode_png(bytes, layout, tables, rows_for, drawn, error);
+  if (starts_with(bytes, kJpegMagic)) return decode_jpeg(bytes, tables, rows_for, drawn, error);
+  if (starts_with(bytes, kPngMagic)) return decode_png(bytes, tables, rows_for, drawn, error);
   error = "neither a JPEG nor a PNG file";
   return false;
 }

@@ -23,7 +23,14 @@ namespace platform::sdl {
 enum class PixelLayout {
   Native,  // one native-endian word 0xAARRGGBB: SDL's ARGB8888, or RGB888 when opaque
   Rgba,    // the bytes r, g, b, a, as in Color
+  // Native's three colour bytes without the alpha (SDL's BGR24 on a little-endian machine,
+  // RGB24 on a big-endian one), a quarter less memory. Asked for, it is what an opaque
+  // picture kept at the size it is decoded comes in; a picture with alpha, or one shrunk
+  // after decoding, comes in Native.
+  Packed,
 };
+/// Bytes a pixel takes in `layout`.
+constexpr int bytes_per_pixel(PixelLayout layout) { return layout == PixelLayout::Packed ? 3 : 4; }
 
 struct ImageShape {
   int width = 0;
@@ -37,9 +44,9 @@ struct PixelRows {
   std::ptrdiff_t pitch = 0;
 };
 
-/// Asked once the size is known and accepted, for room for width x height pixels; empty rows
-/// refuse the picture (the callee then sets the error text it was given).
-using RowsFor = std::function<PixelRows(const ImageShape&)>;
+/// Asked once the size is known and accepted, for room for width x height pixels laid out
+/// as given; empty rows refuse the picture (the callee then sets the error text it was given).
+using RowsFor = std::function<PixelRows(const ImageShape&, PixelLayout)>;
 
 /// A file that declares more is refused before anything is allocated for its pixels.
 constexpr int kMaxImageSide = 8192;

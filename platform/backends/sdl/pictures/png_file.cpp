@@ -23,7 +23,7 @@ namespace platform::sdl {
 std::optional<PixelImage> read_image(const std::string& file) {
   static_assert(sizeof(Color) == 4, "pixels are decoded as RGBA bytes");
   PixelImage image;
-  const auto into_pixels = [&image](const ImageShape& shape) -> PixelRows {
+  const auto into_pixels = [&image](const ImageShape& shape, PixelLayout) -> PixelRows {
     image.width = shape.width;
     image.height = shape.height;
     image.pixels.resize(static_cast<std::size_t>(shape.width) *

@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/draw/uncovered_parts.h"
+#include "platform/backends/sdl/draw/seen_parts.h"
 
 namespace platform::sdl {
 namespace {
