@@ -40,11 +40,11 @@ class Monitor:
     def __init__(self):
         self.pa = ctypes.CDLL("libpulse-simple.so.0")
         self.pa.pa_simple_new.restype = ctypes.c_void_p
-        spec = SampleSpec(PA_SAMPLE_S16LE, RATE, 1)
+        sample_format = SampleSpec(PA_SAMPLE_S16LE, RATE, 1)
         attr = BufferAttr(0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, BLOCK * 2)
         error = ctypes.c_int(0)
         self.stream = self.pa.pa_simple_new(None, b"memory-run-bench", PA_STREAM_RECORD,
-                                            b"@DEFAULT_MONITOR@", b"onset", ctypes.byref(spec),
+                                            b"@DEFAULT_MONITOR@", b"onset", ctypes.byref(sample_format),
                                             None, ctypes.byref(attr), ctypes.byref(error))
         if not self.stream:
             sys.exit(f"sound_onset: cannot record the sink's monitor (error {error.value})")
@@ -78,11 +78,11 @@ def keep_sink_running():
     sink that is already playing does, instead of the null sink's 2 s blocks when idle."""
     pa = ctypes.CDLL("libpulse-simple.so.0")
     pa.pa_simple_new.restype = ctypes.c_void_p
-    spec = SampleSpec(PA_SAMPLE_S16LE, RATE, 1)
+    sample_format = SampleSpec(PA_SAMPLE_S16LE, RATE, 1)
     attr = BufferAttr(0xFFFFFFFF, BLOCK * 2, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF)
     error = ctypes.c_int(0)
     stream = pa.pa_simple_new(None, b"memory-run-bench", PA_STREAM_PLAYBACK, None, b"silence",
-                              ctypes.byref(spec), None, ctypes.byref(attr), ctypes.byref(error))
+                              ctypes.byref(sample_format), None, ctypes.byref(attr), ctypes.byref(error))
     if not stream:
         sys.exit(f"sound_onset: cannot play silence (error {error.value})")
     silence = (ctypes.c_int16 * BLOCK)()
