@@ -24,6 +24,13 @@ cpu_ns() {
   done
   echo "$total"
 }
+# Waits (at most 5 s) until the game's stderr in FILE says its first frame was presented.
+wait_first_frame() {
+  for _ in $(seq 500); do
+    grep -q 'first frame presented' "$1" 2>/dev/null && return
+    sleep 0.01
+  done
+}
 status_field() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
 start_display() {

@@ -27,10 +27,7 @@ start_once() {
     "$bin" --data-dir "$work/data" >/dev/null 2>"$work/err.$tag" &
   game=$!
   pids+=("$game")
-  for _ in $(seq 500); do
-    grep -q 'first frame presented' "$work/err.$tag" 2>/dev/null && break
-    sleep 0.01
-  done
+  wait_first_frame "$work/err.$tag"
   sleep 0.3
   at=$(sed -n 's/.*first frame presented at \([0-9.]*\).*/\1/p' "$work/err.$tag")
   first_ms=$(echo "scale=1; (${at/./} - $from) / 1000" | bc)

@@ -30,10 +30,7 @@ start_game() {
   ) &
   game=$!
   pids+=("$game")
-  for _ in $(seq 500); do
-    grep -q 'first frame presented' "$work/err.$tag" 2>/dev/null && break
-    sleep 0.01
-  done
+  wait_first_frame "$work/err.$tag"
 }
 first_frame_ms() {
   local at
